@@ -1,0 +1,234 @@
+// Tests of px: a table of small lists with known results, then random lists checked against an
+// independent model of the order px must produce.
+#include "radix_sort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
+#include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A list under test. The records live in `recs`, so a record's index there is its serial number;
+// `header` stands in front of them as the program's own header record does, and its next link is
+// what px is given.
+struct fixture {
+  std::vector<yk> recs;
+  yk header{};
+};
+
+// Fills `f` with one record per key, the key copied from its first character on and NUL-filled
+// (a key of keylen characters has no NUL), and links them in the order given by `order`.
+void build(fixture& f, const std::vector<std::string>& keys,
+           const std::vector<std::int32_t>& order) {
+  f.recs.assign(keys.size(), yk{});
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::memcpy(f.recs[i].key, keys[i].data(), std::min(keys[i].size(), sizeof f.recs[i].key));
+  }
+  yk* last = &f.header;
+  for (const std::int32_t i : order) {
+    last->next = &f.recs[static_cast<std::size_t>(i)];
+    last = last->next;
+  }
+  last->next = nullptr;
+}
+
+// The serial numbers of the list from f.header.next in list order. The walk stops after one step
+// more than there are records, so a cycle shows as too long a list instead of a hang, and a link
+// to anything but a record of `f` shows as -1.
+std::vector<std::int32_t> walk(const fixture& f) {
+  std::vector<std::int32_t> out;
+  for (const yk* r = f.header.next; r != nullptr && out.size() <= f.recs.size(); r = r->next) {
+    const bool inside = !f.recs.empty() && std::less_equal<const yk*>()(&f.recs.front(), r) &&
+                        std::less_equal<const yk*>()(r, &f.recs.back());
+    out.push_back(inside ? static_cast<std::int32_t>(r - f.recs.data()) : -1);
+    if (!inside) {
+      break;
+    }
+  }
+  return out;
+}
+
+std::vector<std::int32_t> iota(std::size_t n) {
+  std::vector<std::int32_t> v(n);
+  std::iota(v.begin(), v.end(), 0);
+  return v;
+}
+
+struct pxcase {
+  const char* name;
+  std::vector<std::string> keys;  // linked in this order
+  std::int32_t radix;
+  std::int32_t width;
+  std::vector<std::int32_t> want;  // serial numbers in the order px must leave them
+};
+
+const std::vector<std::string> sixwords = {"zyjwy", "abcdefgh", "nhghne", "sfgyr", "snra", "rrtar"};
+const std::vector<std::int32_t> sixsorted = {1, 2, 5, 3, 4, 0};
+
+const pxcase cases[] = {
+    {"empty_list", {}, 27, 9, {}},
+    {"width_zero_keeps_order", {"c", "a", "b"}, 27, 0, {0, 1, 2}},
+    {"one_record", {"q"}, 27, 9, {0}},
+    {"equal_keys_keep_order", {"a", "a"}, 27, 9, {0, 1}},
+    {"equal_keys_among_others", {"b", "a", "b", "a", "b"}, 27, 9, {1, 3, 0, 2, 4}},
+    {"prefix_first", {"abc", "ab", "a"}, 27, 9, {2, 1, 0}},
+    {"non_letters_equal_to_nul", {"a", "B", "{", "`"}, 27, 9, {1, 2, 3, 0}},
+    {"every_non_letter_kind",
+     {"b", "\x80", "a", "Z", "\xff", "0", "@", "~", "\x01", "\x7f", "", "\xc3\xa9"},
+     27,
+     9,
+     {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 2, 0}},
+    {"non_letters_inside_words", {"aZb", "a{a", "a`c", "aab"}, 27, 9, {1, 0, 2, 3}},
+    {"only_first_width_positions", {"abcdefghiz", "abcdefghia"}, 27, 9, {0, 1}},
+    {"tenth_position_with_width_ten", {"abcdefghiz", "abcdefghia"}, 27, 10, {1, 0}},
+    {"first_position_only", {"ba", "ab", "bb", "aa"}, 27, 1, {1, 3, 0, 2}},
+    {"last_key_position",
+     {std::string(99, 'a') + "z", std::string(99, 'a') + "b"},
+     27,
+     100,
+     {1, 0}},
+    {"last_key_position_ignored",
+     {std::string(99, 'a') + "z", std::string(99, 'a') + "b"},
+     27,
+     99,
+     {0, 1}},
+    {"six_words", sixwords, 27, 9, sixsorted},
+    {"six_words_radix_28", sixwords, 28, 9, sixsorted},
+    {"six_words_radix_64", sixwords, 64, 9, sixsorted},
+    {"six_words_radix_100", sixwords, 100, 9, sixsorted},
+    {"six_words_width_100", sixwords, 27, 100, sixsorted},
+    {"reverse_alphabet",
+     {"z", "y", "x", "w", "v", "u", "t", "s", "r", "q", "p", "o", "n",
+      "m", "l", "k", "j", "i", "h", "g", "f", "e", "d", "c", "b", "a"},
+     27,
+     1,
+     {25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13,
+      12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  2,  1,  0}},
+};
+
+// Names a case in test listings, in place of GoogleTest's dump of its bytes.
+void PrintTo(const pxcase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class pxtable : public testing::TestWithParam<pxcase> {};
+
+TEST_P(pxtable, sorts) {
+  const pxcase& c = GetParam();
+  fixture f;
+  build(f, c.keys, iota(c.keys.size()));
+  px(f.header.next, c.radix, c.width);
+  EXPECT_EQ(walk(f), c.want);
+  for (std::size_t i = 0; i < c.keys.size(); ++i) {
+    std::string key(keylen, '\0');
+    std::memcpy(key.data(), c.keys[i].data(), std::min(c.keys[i].size(), key.size()));
+    EXPECT_EQ(std::string(f.recs[i].key, keylen), key) << "key of record " << i << " changed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(px, pxtable, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<pxcase>& p) { return p.param.name; });
+
+// An empty list: px must write nothing at all, not even the null head.
+TEST(px, empty_list_writes_nothing) {
+  yk* head = nullptr;
+  px(head, 27, 9);
+  EXPECT_EQ(head, nullptr);
+}
+
+// width 0 leaves even a list whose last link px would otherwise rewrite as it stands: the test
+// list is the second half of a longer chain, so its last record's next is not null.
+TEST(px, width_zero_touches_no_link) {
+  fixture f;
+  build(f, {"b", "a", "c", "d"}, {0, 1, 2, 3});
+  yk* head = &f.recs[0];
+  f.recs[1].next = &f.recs[2];
+  px(head, 27, 0);
+  EXPECT_EQ(head, &f.recs[0]);
+  EXPECT_EQ(f.recs[0].next, &f.recs[1]);
+  EXPECT_EQ(f.recs[1].next, &f.recs[2]);
+  EXPECT_EQ(f.recs[2].next, &f.recs[3]);
+  EXPECT_EQ(f.recs[3].next, nullptr);
+}
+
+// The model's bucket of a character, found by looking it up among the letters rather than by
+// arithmetic on its value.
+std::int32_t modelbucket(char c) {
+  constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz";
+  const std::size_t at = letters.find(c);
+  return at == std::string_view::npos ? 0 : static_cast<std::int32_t>(at) + 1;
+}
+
+// The order px must produce: a stable comparison sort of the records, taken in list order, by
+// their bucket sequences over the first `width` positions.
+std::vector<std::int32_t> model(const std::vector<std::string>& keys,
+                                std::vector<std::int32_t> order, std::int32_t width) {
+  std::vector<std::vector<std::int32_t>> seq(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    for (std::int32_t d = 0; d < width; ++d) {
+      seq[i].push_back(modelbucket(keys[i][static_cast<std::size_t>(d)]));
+    }
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+    return seq[static_cast<std::size_t>(a)] < seq[static_cast<std::size_t>(b)];
+  });
+  return order;
+}
+
+// Random keys of keylen bytes. Most lists draw from a small alphabet of a few letters and
+// non-letters, so that equal bucket sequences and shared prefixes are common; the rest take any
+// byte value. Some keys repeat an earlier key whole.
+std::vector<std::string> randomkeys(std::mt19937& rng, std::size_t n) {
+  const std::string small = std::string("abz") + '\0' + "A{`~0" + "\x80\xff";
+  const bool anybyte = rng() % 4 == 0;
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && rng() % 5 == 0) {
+      keys.push_back(keys[rng() % i]);
+      continue;
+    }
+    std::string k(keylen, '\0');
+    const std::size_t len = rng() % (keylen + 1);
+    for (std::size_t d = 0; d < len; ++d) {
+      k[d] = anybyte ? static_cast<char>(rng() % 256) : small[rng() % small.size()];
+    }
+    keys.push_back(k);
+  }
+  return keys;
+}
+
+TEST(px, random_lists_match_model) {
+  std::mt19937 rng(20261221);
+  for (std::int32_t round = 0; round < 300; ++round) {
+    const std::size_t n = rng() % 3 == 0 ? rng() % 8 : rng() % 1001;
+    const auto radix = static_cast<std::int32_t>(minradix + rng() % (maxradix - minradix + 1));
+    const auto width = static_cast<std::int32_t>(rng() % (keylen + 1));
+    const std::vector<std::string> keys = randomkeys(rng, n);
+    std::vector<std::int32_t> order = iota(n);
+    std::shuffle(order.begin(), order.end(), rng);
+
+    fixture f;
+    build(f, keys, order);
+    px(f.header.next, radix, width);
+
+    const std::vector<std::int32_t> got = walk(f);
+    ASSERT_EQ(got, model(keys, order, width))
+        << "round " << round << ": " << n << " records, radix " << radix << ", width " << width;
+    std::vector<std::int32_t> sorted = got;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(sorted, iota(n)) << "round " << round << ": a record lost or repeated";
+    for (std::size_t i = 0; i < n; ++i) {
+      ASSERT_EQ(std::string(f.recs[i].key, keylen), keys[i]) << "round " << round;
+    }
+  }
+}
+
+}  // namespace
