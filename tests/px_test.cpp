@@ -1,5 +1,6 @@
 // Tests of px: a table of small lists with known results, then random lists checked against an
 // independent model of the order px must produce.
+#include "model.h"
 #include "radix_sort.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <ostream>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -32,28 +32,11 @@ void build(fixture& f, const std::vector<std::string>& keys,
   for (std::size_t i = 0; i < keys.size(); ++i) {
     std::memcpy(f.recs[i].key, keys[i].data(), std::min(keys[i].size(), sizeof f.recs[i].key));
   }
-  yk* last = &f.header;
-  for (const std::int32_t i : order) {
-    last->next = &f.recs[static_cast<std::size_t>(i)];
-    last = last->next;
-  }
-  last->next = nullptr;
+  link(f.recs, order, f.header);
 }
 
-// The serial numbers of the list from f.header.next in list order. The walk stops after one step
-// more than there are records, so a cycle shows as too long a list instead of a hang, and a link
-// to anything but a record of `f` shows as -1.
 std::vector<std::int32_t> walk(const fixture& f) {
-  std::vector<std::int32_t> out;
-  for (const yk* r = f.header.next; r != nullptr && out.size() <= f.recs.size(); r = r->next) {
-    const bool inside = !f.recs.empty() && std::less_equal<const yk*>()(&f.recs.front(), r) &&
-                        std::less_equal<const yk*>()(r, &f.recs.back());
-    out.push_back(inside ? static_cast<std::int32_t>(r - f.recs.data()) : -1);
-    if (!inside) {
-      break;
-    }
-  }
-  return out;
+  return walk(f.recs, f.header.next);
 }
 
 std::vector<std::int32_t> iota(std::size_t n) {
@@ -159,30 +142,6 @@ TEST(px, width_zero_touches_no_link) {
   EXPECT_EQ(f.recs[3].next, nullptr);
 }
 
-// The model's bucket of a character, found by looking it up among the letters rather than by
-// arithmetic on its value.
-std::int32_t modelbucket(char c) {
-  constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz";
-  const std::size_t at = letters.find(c);
-  return at == std::string_view::npos ? 0 : static_cast<std::int32_t>(at) + 1;
-}
-
-// The order px must produce: a stable comparison sort of the records, taken in list order, by
-// their bucket sequences over the first `width` positions.
-std::vector<std::int32_t> model(const std::vector<std::string>& keys,
-                                std::vector<std::int32_t> order, std::int32_t width) {
-  std::vector<std::vector<std::int32_t>> seq(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    for (std::int32_t d = 0; d < width; ++d) {
-      seq[i].push_back(modelbucket(keys[i][static_cast<std::size_t>(d)]));
-    }
-  }
-  std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
-    return seq[static_cast<std::size_t>(a)] < seq[static_cast<std::size_t>(b)];
-  });
-  return order;
-}
-
 // Random keys of keylen bytes. Most lists draw from a small alphabet of a few letters and
 // non-letters, so that equal bucket sequences and shared prefixes are common; the rest take any
 // byte value. Some keys repeat an earlier key whole.
@@ -220,7 +179,7 @@ TEST(px, random_lists_match_model) {
     px(f.header.next, radix, width);
 
     const std::vector<std::int32_t> got = walk(f);
-    ASSERT_EQ(got, model(keys, order, width))
+    ASSERT_EQ(got, modelorder(f.recs, order, width))
         << "round " << round << ": " << n << " records, radix " << radix << ", width " << width;
     std::vector<std::int32_t> sorted = got;
     std::sort(sorted.begin(), sorted.end());
