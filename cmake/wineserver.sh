@@ -1,0 +1,46 @@
+#!/bin/sh
+# Starts or stops the one persistent wineserver that a Windows test run shares, so that each test
+# does not pay for Wine's start-up.
+#   wineserver.sh start WINESERVER WINE PIDFILE   start it, make the prefix, note its process id
+#   wineserver.sh stop PIDFILE                    stop the server of that process id
+# WINEPREFIX names the prefix; it comes from the tests' environment.
+set -eu
+case "$1" in
+start)
+  server=$2 wine=$3 pidfile=$4
+  mkdir -p "$WINEPREFIX"
+  stamp=$pidfile.start
+  touch "$stamp"
+  sleep 0.05 # so that anything made from now on is newer than the stamp, whatever the clock's tick
+  "$server" -f -p >/dev/null 2>&1 &
+  echo $! >"$pidfile"
+  # The server is up once it listens on its socket, in a folder of /tmp named for the prefix's
+  # device and inode numbers; one newer than the stamp is this server's, not a stale one.
+  id=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
+  tries=0
+  until find /tmp -maxdepth 3 -type s -path "*/$id/socket" -newer "$stamp" | grep -q .; do
+    tries=$((tries + 1))
+    if [ $tries -gt 100 ] || ! kill -0 "$(cat "$pidfile")" 2>/dev/null; then
+      echo "wineserver did not start" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  rm -f "$stamp"
+  # Makes the prefix on the first run, so that no test pays for it or sees its messages.
+  "$wine" wineboot --init >/dev/null 2>&1
+  ;;
+stop)
+  pidfile=$2
+  pid=$(cat "$pidfile")
+  kill "$pid"
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 0.1
+  done
+  rm -f "$pidfile"
+  ;;
+*)
+  echo "usage: wineserver.sh start WINESERVER WINE PIDFILE | stop PIDFILE" >&2
+  exit 2
+  ;;
+esac
