@@ -70,6 +70,19 @@ void relink(pool& p) {
   }
 }
 
+// Relinks the pool's lists and copies each, in list order, into a container of record pointers
+// for the comparison sorts.
+template <typename container>
+void copylists(pool& p, std::vector<container>& out) {
+  relink(p);
+  for (std::size_t l = 0; l < out.size(); ++l) {
+    out[l].clear();
+    for (yk* r = p.heads[l]; r != nullptr; r = r->next) {
+      out[l].push_back(r);
+    }
+  }
+}
+
 // The comparison sorts' order: the bucket sequences of the first `width` positions.
 struct bybucket {
   std::int32_t width;
@@ -146,16 +159,7 @@ void bm_list_sort(benchmark::State& state) {
   pool p = makepool(static_cast<std::int32_t>(state.range(0)), 8, false);
   std::vector<std::list<yk*>> lists(p.heads.size());
   rounds(
-      state, p,
-      [&] {
-        relink(p);
-        for (std::size_t l = 0; l < lists.size(); ++l) {
-          lists[l].clear();
-          for (yk* r = p.heads[l]; r != nullptr; r = r->next) {
-            lists[l].push_back(r);
-          }
-        }
-      },
+      state, p, [&] { copylists(p, lists); },
       [&] {
         for (std::list<yk*>& l : lists) {
           l.sort(bybucket{9});
@@ -168,16 +172,7 @@ void bm_stable_sort(benchmark::State& state) {
   pool p = makepool(static_cast<std::int32_t>(state.range(0)), 8, false);
   std::vector<std::vector<yk*>> vecs(p.heads.size());
   rounds(
-      state, p,
-      [&] {
-        relink(p);
-        for (std::size_t l = 0; l < vecs.size(); ++l) {
-          vecs[l].clear();
-          for (yk* r = p.heads[l]; r != nullptr; r = r->next) {
-            vecs[l].push_back(r);
-          }
-        }
-      },
+      state, p, [&] { copylists(p, vecs); },
       [&] {
         for (std::size_t l = 0; l < vecs.size(); ++l) {
           std::vector<yk*>& v = vecs[l];

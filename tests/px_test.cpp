@@ -142,6 +142,20 @@ TEST(px, width_zero_touches_no_link) {
   EXPECT_EQ(f.recs[3].next, nullptr);
 }
 
+// The argument limits are the caller's to keep; builds with assertions on (Debug, the sanitizer
+// build) stop a call that breaks them before it touches anything.
+TEST(px, asserts_argument_limits) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "assertions are off in this build";
+#else
+  yk* head = nullptr;
+  EXPECT_DEATH(px(head, minradix - 1, 9), "radix");
+  EXPECT_DEATH(px(head, maxradix + 1, 9), "radix");
+  EXPECT_DEATH(px(head, 27, -1), "width");
+  EXPECT_DEATH(px(head, 27, keylen + 1), "width");
+#endif
+}
+
 // Random keys of keylen bytes. Most lists draw from a small alphabet of a few letters and
 // non-letters, so that equal bucket sequences and shared prefixes are common; the rest take any
 // byte value. Some keys repeat an earlier key whole.
