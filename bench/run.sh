@@ -8,6 +8,7 @@ cmake --preset default >/dev/null && cmake --build --preset default
 build/default/bench/px_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_out=docs/bench.json --benchmark_out_format=json
 echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores," \
-  "$(free -g | awk '/Mem/{print $2}') GiB; $(date -u +%F)" >docs/bench-machine.txt
+  "$(free -g | awk '/Mem/{print $2}') GiB; $(. /etc/os-release && echo "$PRETTY_NAME")," \
+  "gcc $(gcc -dumpfullversion); $(date -u +%F)" >docs/bench-machine.txt
 bench/plot.sh docs/bench.json docs/bench.png
 bench/process.sh
