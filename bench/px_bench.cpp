@@ -108,16 +108,19 @@ using clock = std::chrono::steady_clock;
 // `prepare` rebuilds what it needs outside the timed region.
 template <typename prepfn, typename bodyfn>
 void rounds(benchmark::State& state, pool& p, prepfn prepare, bodyfn body) {
+  double timed = 0;  // seconds spent in `body`, over all iterations
   for (auto _ : state) {
     prepare();
     const auto t0 = clock::now();
     body();
     const auto t1 = clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    const double seconds = std::chrono::duration<double>(t1 - t0).count();
+    state.SetIterationTime(seconds);
+    timed += seconds;
   }
-  const double records = static_cast<double>(p.n) * p.lists;
-  state.counters["ns_per_record"] = benchmark::Counter(
-      records * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  const double records =
+      static_cast<double>(p.n) * p.lists * static_cast<double>(state.iterations());
+  state.counters["ns_per_record"] = timed * 1e9 / records;
 }
 
 void sortpx(benchmark::State& state, pool p, std::int32_t width) {

@@ -9,6 +9,7 @@ build/default/bench/px_bench --benchmark_repetitions=3 --benchmark_report_aggreg
   --benchmark_out=docs/bench.json --benchmark_out_format=json
 echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores," \
   "$(free -g | awk '/Mem/{print $2}') GiB; $(. /etc/os-release && echo "$PRETTY_NAME")," \
-  "gcc $(gcc -dumpfullversion); $(date -u +%F)" >docs/bench-machine.txt
+  "gcc $(gcc -dumpfullversion)," \
+  "Google Benchmark $(dpkg-query -W -f='${Version}' libbenchmark-dev | cut -d- -f1); $(date -u +%F)" >docs/bench-machine.txt
 bench/plot.sh docs/bench.json docs/bench.png
 bench/process.sh
