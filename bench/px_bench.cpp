@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -55,6 +57,19 @@ pool makepool(std::int32_t n, std::int32_t maxlen, bool same) {
   }
   p.heads.assign(static_cast<std::size_t>(p.lists), nullptr);
   return p;
+}
+
+// The pool for these settings, made on first use and kept for the whole run, so that every
+// benchmark of one kind and size works on the same records in the same memory and link order:
+// where the records happen to lie in memory changes the cost of walking them a great deal.
+pool& sharedpool(std::int32_t n, std::int32_t maxlen, bool same) {
+  static std::map<std::tuple<std::int32_t, std::int32_t, bool>, pool> pools;
+  const auto key = std::make_tuple(n, maxlen, same);
+  auto it = pools.find(key);
+  if (it == pools.end()) {
+    it = pools.emplace(key, makepool(n, maxlen, same)).first;
+  }
+  return it->second;
 }
 
 // Links every list of `p` in its shuffled order again, undoing the last sort.
@@ -123,7 +138,7 @@ void rounds(benchmark::State& state, pool& p, prepfn prepare, bodyfn body) {
   state.counters["ns_per_record"] = timed * 1e9 / records;
 }
 
-void sortpx(benchmark::State& state, pool p, std::int32_t width) {
+void sortpx(benchmark::State& state, pool& p, std::int32_t width) {
   rounds(
       state, p, [&] { relink(p); },
       [&] {
@@ -134,7 +149,7 @@ void sortpx(benchmark::State& state, pool p, std::int32_t width) {
       });
 }
 
-void walkfloor(benchmark::State& state, pool p, std::int32_t width) {
+void walkfloor(benchmark::State& state, pool& p, std::int32_t width) {
   std::uint32_t sum = 0;
   rounds(
       state, p, [&] { relink(p); },
@@ -151,15 +166,15 @@ void walkfloor(benchmark::State& state, pool p, std::int32_t width) {
 }
 
 void bm_px(benchmark::State& state) {
-  sortpx(state, makepool(static_cast<std::int32_t>(state.range(0)), 8, false), 9);
+  sortpx(state, sharedpool(static_cast<std::int32_t>(state.range(0)), 8, false), 9);
 }
 
 void bm_floor(benchmark::State& state) {
-  walkfloor(state, makepool(static_cast<std::int32_t>(state.range(0)), 8, false), 9);
+  walkfloor(state, sharedpool(static_cast<std::int32_t>(state.range(0)), 8, false), 9);
 }
 
 void bm_list_sort(benchmark::State& state) {
-  pool p = makepool(static_cast<std::int32_t>(state.range(0)), 8, false);
+  pool& p = sharedpool(static_cast<std::int32_t>(state.range(0)), 8, false);
   std::vector<std::list<yk*>> lists(p.heads.size());
   rounds(
       state, p, [&] { copylists(p, lists); },
@@ -172,7 +187,7 @@ void bm_list_sort(benchmark::State& state) {
 }
 
 void bm_stable_sort(benchmark::State& state) {
-  pool p = makepool(static_cast<std::int32_t>(state.range(0)), 8, false);
+  pool& p = sharedpool(static_cast<std::int32_t>(state.range(0)), 8, false);
   std::vector<std::vector<yk*>> vecs(p.heads.size());
   rounds(
       state, p, [&] { copylists(p, vecs); },
@@ -192,19 +207,19 @@ void bm_stable_sort(benchmark::State& state) {
 }
 
 void bm_px_equal(benchmark::State& state) {
-  sortpx(state, makepool(static_cast<std::int32_t>(state.range(0)), 8, true), 9);
+  sortpx(state, sharedpool(static_cast<std::int32_t>(state.range(0)), 8, true), 9);
 }
 
 void bm_floor_equal(benchmark::State& state) {
-  walkfloor(state, makepool(static_cast<std::int32_t>(state.range(0)), 8, true), 9);
+  walkfloor(state, sharedpool(static_cast<std::int32_t>(state.range(0)), 8, true), 9);
 }
 
 void bm_px_width100(benchmark::State& state) {
-  sortpx(state, makepool(static_cast<std::int32_t>(state.range(0)), 99, false), 100);
+  sortpx(state, sharedpool(static_cast<std::int32_t>(state.range(0)), 99, false), 100);
 }
 
 void bm_floor_width100(benchmark::State& state) {
-  walkfloor(state, makepool(static_cast<std::int32_t>(state.range(0)), 99, false), 100);
+  walkfloor(state, sharedpool(static_cast<std::int32_t>(state.range(0)), 99, false), 100);
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
