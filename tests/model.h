@@ -23,14 +23,18 @@ inline std::int32_t modelbucket(char c) {
 // the first `width` positions keeping their order.
 inline std::vector<std::int32_t> modelorder(const std::vector<yk>& recs,
                                             std::vector<std::int32_t> order, std::int32_t width) {
-  std::vector<std::vector<std::int32_t>> seq(recs.size());
+  // seq holds each record's bucket sequence, `width` entries a record, one after another.
+  const auto w = static_cast<std::size_t>(width);
+  std::vector<std::int32_t> seq(recs.size() * w);
   for (std::size_t i = 0; i < recs.size(); ++i) {
-    for (std::int32_t d = 0; d < width; ++d) {
-      seq[i].push_back(modelbucket(recs[i].key[d]));
+    for (std::size_t d = 0; d < w; ++d) {
+      seq[i * w + d] = modelbucket(recs[i].key[d]);
     }
   }
   std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
-    return seq[static_cast<std::size_t>(a)] < seq[static_cast<std::size_t>(b)];
+    const auto* x = seq.data() + static_cast<std::size_t>(a) * w;
+    const auto* y = seq.data() + static_cast<std::size_t>(b) * w;
+    return std::lexicographical_compare(x, x + w, y, y + w);
   });
   return order;
 }
