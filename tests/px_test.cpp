@@ -127,19 +127,18 @@ TEST(px, empty_list_writes_nothing) {
   EXPECT_EQ(head, nullptr);
 }
 
-// width 0 leaves even a list whose last link px would otherwise rewrite as it stands: the test
-// list is the second half of a longer chain, so its last record's next is not null.
+// width 0 sorts on nothing: every link of an unsorted list, and the head itself when it is a
+// plain variable rather than a record's link, stay exactly as they were.
 TEST(px, width_zero_touches_no_link) {
   fixture f;
-  build(f, {"b", "a", "c", "d"}, {0, 1, 2, 3});
-  yk* head = &f.recs[0];
-  f.recs[1].next = &f.recs[2];
+  build(f, {"d", "c", "b", "a"}, {2, 0, 3, 1});
+  yk* head = f.header.next;
   px(head, 27, 0);
-  EXPECT_EQ(head, &f.recs[0]);
-  EXPECT_EQ(f.recs[0].next, &f.recs[1]);
-  EXPECT_EQ(f.recs[1].next, &f.recs[2]);
-  EXPECT_EQ(f.recs[2].next, &f.recs[3]);
-  EXPECT_EQ(f.recs[3].next, nullptr);
+  EXPECT_EQ(head, &f.recs[2]);
+  EXPECT_EQ(f.recs[2].next, &f.recs[0]);
+  EXPECT_EQ(f.recs[0].next, &f.recs[3]);
+  EXPECT_EQ(f.recs[3].next, &f.recs[1]);
+  EXPECT_EQ(f.recs[1].next, nullptr);
 }
 
 // The argument limits are the caller's to keep; builds with assertions on (Debug, the sanitizer
