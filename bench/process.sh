@@ -29,11 +29,11 @@ done
 
 LC_ALL=C hyperfine -N --warmup 100 --runs "$runs" --style none --export-csv "$tmp/times.csv" \
   "${cmds[@]}" >/dev/null 2>&1
-mapfile -t means < <(tail -n +2 "$tmp/times.csv" | cut -d, -f4)
+mapfile -t medians < <(tail -n +2 "$tmp/times.csv" | cut -d, -f4)
 
 printf '%-15s %14s %8s %14s %8s\n' program instructions ratio "median wall µs" ratio
 for i in 0 1 2; do
-  awk -v name="${names[$i]}" -v n="${instr[$i]}" -v n0="${instr[0]}" -v t="${means[$i]}" \
-    -v t0="${means[0]}" 'BEGIN { printf "%-15s %14d %7.2fx %14.1f %7.2fx\n", name, n, n / n0,
+  awk -v name="${names[$i]}" -v n="${instr[$i]}" -v n0="${instr[0]}" -v t="${medians[$i]}" \
+    -v t0="${medians[0]}" 'BEGIN { printf "%-15s %14d %7.2fx %14.1f %7.2fx\n", name, n, n / n0,
                                  t * 1e6, t / t0 }'
 done

@@ -2,7 +2,7 @@
 # Starts or stops the one persistent wineserver that a Windows test run shares, so that each test
 # does not pay for Wine's start-up.
 #   wineserver.sh start WINESERVER WINE PIDFILE   start it, make the prefix, note its process id
-#   wineserver.sh stop PIDFILE                    stop the server of that process id
+#   wineserver.sh stop WINESERVER PIDFILE         stop every process of the prefix and its server
 # WINEPREFIX names the prefix; it comes from the tests' environment.
 set -eu
 case "$1" in
@@ -31,16 +31,34 @@ start)
   "$wine" wineboot --init >/dev/null 2>&1
   ;;
 stop)
-  pidfile=$2
+  server=$2 pidfile=$3
+  # -k ends every Windows process of this prefix (services.exe, explorer.exe and the rest that
+  # wineboot started) and then the server itself; -w waits until the server has gone.
+  "$server" -k || true
+  "$server" -w || true
   pid=$(cat "$pidfile")
-  kill "$pid"
   while kill -0 "$pid" 2>/dev/null; do
     sleep 0.1
   done
   rm -f "$pidfile"
+  # The server's folder for this prefix, and the folder above it once that holds nothing else.
+  id=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
+  for dir in $(find /tmp -maxdepth 2 -type d -name "$id" 2>/dev/null); do
+    rm -rf "$dir"
+    rmdir "$(dirname "$dir")" 2>/dev/null || true
+  done
+  left=""
+  for p in $(pgrep -f 'C:\\windows' || true); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+      left="$left $p"
+  done
+  if [ -n "$left" ]; then
+    echo "processes of $WINEPREFIX still running:$left" >&2
+    exit 1
+  fi
   ;;
 *)
-  echo "usage: wineserver.sh start WINESERVER WINE PIDFILE | stop PIDFILE" >&2
+  echo "usage: wineserver.sh start WINESERVER WINE PIDFILE | stop WINESERVER PIDFILE" >&2
   exit 2
   ;;
 esac

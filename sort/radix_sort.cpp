@@ -7,7 +7,7 @@ namespace {
 
 // The bucket of key character c: 'a' to 'z' give 1 to 26, every other value 0.
 std::int32_t bucket(char c) {
-  // Taken as unsigned so that bytes 0x80 to 0xFF stay large values instead of turning negative.
+  // The buckets are defined on 8-bit values 0x00 to 0xFF, whether char is signed or not.
   const auto u = static_cast<unsigned char>(c);
   return (u >= 'a' && u <= 'z') ? u - 'a' + 1 : 0;
 }

@@ -30,5 +30,5 @@ struct yk {
 // `width` in 0..keylen (positions 0 to `width`-1 are sorted on; 0 leaves the list as it is).
 // Only the records' `next` links are rewritten, the last one's to null; keys are not touched and
 // nothing is allocated, copied or kept between calls.
-// Costs `width` passes, each of one visit per record and two per bucket.
+// Costs `width` passes, each of one visit per record and two steps per bucket (cleared, visited).
 void px(yk*& head, std::int32_t radix, std::int32_t width);

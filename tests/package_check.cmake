@@ -2,6 +2,7 @@
 # tree), CPACK (the cpack program), GEN (DEB or ZIP), WORK (a scratch folder) and, for DEB, EXPECTED (the program's output).
 #   DEB: unpacked with dpkg-deb -x, its wordsort must print EXPECTED exactly.
 #   ZIP: its listing must hold wordsort.exe.
+include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${CPACK} -G ${GEN} -B ${WORK}/out --config ${BUILD}/CPackConfig.cmake
@@ -20,10 +21,14 @@ if(GEN STREQUAL "DEB")
     message(FATAL_ERROR "dpkg-deb -x ${pkg} failed")
   endif()
   file(GLOB_RECURSE exe ${WORK}/root/*/bin/wordsort)
-  execute_process(COMMAND ${exe} RESULT_VARIABLE rc OUTPUT_VARIABLE got)
-  file(READ ${EXPECTED} want)
-  if(NOT rc EQUAL 0 OR NOT got STREQUAL want)
-    message(FATAL_ERROR "${exe} from the package: status ${rc}, output '${got}'")
+  execute_process(COMMAND ${exe} RESULT_VARIABLE rc OUTPUT_FILE ${WORK}/stdout)
+  set(bad "")
+  if(NOT rc EQUAL 0)
+    set(bad "  exit status: got '${rc}', want 0\n")
+  endif()
+  compare_bytes(bad "standard output" ${WORK}/stdout ${EXPECTED})
+  if(bad)
+    message(FATAL_ERROR "${exe} from the package:\n${bad}")
   endif()
 else()
   execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${pkg} RESULT_VARIABLE rc OUTPUT_VARIABLE list)

@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <numeric>
 #include <ostream>
 #include <random>
@@ -120,11 +126,21 @@ TEST_P(pxtable, sorts) {
 INSTANTIATE_TEST_SUITE_P(px, pxtable, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<pxcase>& p) { return p.param.name; });
 
-// An empty list: px must write nothing at all, not even the null head.
+// An empty list: px must write nothing at all, not even null over the null head. The head link
+// lies in a page that is made read-only, so any store to it faults and ends the test.
 TEST(px, empty_list_writes_nothing) {
-  yk* head = nullptr;
-  px(head, 27, 9);
-  EXPECT_EQ(head, nullptr);
+#ifdef _WIN32
+  GTEST_SKIP() << "needs mmap and mprotect to make the head read-only";
+#else
+  const auto size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  void* page = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(page, MAP_FAILED);
+  yk** head = new (page) yk*(nullptr);
+  ASSERT_EQ(mprotect(page, size, PROT_READ), 0);
+  px(*head, 27, 9);
+  EXPECT_EQ(*head, nullptr);
+  EXPECT_EQ(munmap(page, size), 0);
+#endif
 }
 
 // width 0 sorts on nothing: every link of an unsorted list, and the head itself when it is a
@@ -147,11 +163,15 @@ TEST(px, asserts_argument_limits) {
 #ifdef NDEBUG
   GTEST_SKIP() << "assertions are off in this build";
 #else
+  // Each matches the text of the assertion that must stop the call, so that any other crash, or
+  // a sanitizer's report of what an unchecked call went on to do, fails the test.
+  const char* radixlimits = "radix >= minradix && radix <= maxradix";
+  const char* widthlimits = "width >= 0 && width <= keylen";
   yk* head = nullptr;
-  EXPECT_DEATH(px(head, minradix - 1, 9), "radix");
-  EXPECT_DEATH(px(head, maxradix + 1, 9), "radix");
-  EXPECT_DEATH(px(head, 27, -1), "width");
-  EXPECT_DEATH(px(head, 27, keylen + 1), "width");
+  EXPECT_DEATH(px(head, minradix - 1, 9), radixlimits);
+  EXPECT_DEATH(px(head, maxradix + 1, 9), radixlimits);
+  EXPECT_DEATH(px(head, 27, -1), widthlimits);
+  EXPECT_DEATH(px(head, 27, keylen + 1), widthlimits);
 #endif
 }
 
@@ -192,11 +212,11 @@ TEST(px, random_lists_match_model) {
     px(f.header.next, radix, width);
 
     const std::vector<std::int32_t> got = walk(f);
-    ASSERT_EQ(got, modelorder(f.recs, order, width))
-        << "round " << round << ": " << n << " records, radix " << radix << ", width " << width;
     std::vector<std::int32_t> sorted = got;
     std::sort(sorted.begin(), sorted.end());
     ASSERT_EQ(sorted, iota(n)) << "round " << round << ": a record lost or repeated";
+    ASSERT_EQ(got, modelorder(f.recs, order, width))
+        << "round " << round << ": " << n << " records, radix " << radix << ", width " << width;
     for (std::size_t i = 0; i < n; ++i) {
       ASSERT_EQ(std::string(f.recs[i].key, keylen), keys[i]) << "round " << round;
     }

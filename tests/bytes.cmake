@@ -1,0 +1,38 @@
+# Byte-exact comparison of files for the test scripts: CMake strings drop NUL bytes, so every
+# check of the program's output reads files as hex.
+
+# Sets `var` to the bytes of `file` for a message: printable ASCII as itself, every other byte as
+# \xNN, so that a NUL, a line end or a missing space shows.
+function(escaped_bytes var file)
+  file(READ "${file}" hex HEX)
+  string(LENGTH "${hex}" n)
+  set(text "")
+  set(i 0)
+  while(i LESS n)
+    string(SUBSTRING "${hex}" ${i} 2 h)
+    math(EXPR v "0x${h}")
+    if(v GREATER_EQUAL 32 AND v LESS 127 AND NOT v EQUAL 92)
+      string(ASCII ${v} c)
+      string(APPEND text "${c}")
+    else()
+      string(APPEND text "\\x${h}")
+    endif()
+    math(EXPR i "${i} + 2")
+  endwhile()
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Appends to `var` a line naming `what` and showing both sides when the bytes of `got` are not
+# exactly the bytes of `want`.
+function(compare_bytes var what got want)
+  file(READ "${got}" a HEX)
+  file(READ "${want}" b HEX)
+  if(NOT a STREQUAL b)
+    escaped_bytes(x "${got}")
+    escaped_bytes(y "${want}")
+    file(SIZE "${got}" xn)
+    file(SIZE "${want}" yn)
+    set(${var} "${${var}}  ${what}: got ${xn} bytes \"${x}\", want ${yn} bytes \"${y}\"\n"
+        PARENT_SCOPE)
+  endif()
+endfunction()
