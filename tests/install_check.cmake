@@ -1,24 +1,56 @@
-# Installs a build into a fresh prefix, then configures, builds and runs the consumer project
-# against it. Called as cmake -P with BUILD (the build tree), SOURCE (the consumer project),
-# WORK (a scratch folder), GENERATOR, and the build's CXX, CXXFLAGS and LDFLAGS, so that the
-# consumer is compiled as the library was (with the sanitizers, say).
+# Checks an installed tree and builds the two kinds of consumer against it: the CMake project in
+# SOURCE (find_package) and a plain compile of its main.cpp with the flags pkg-config gives.
+# Called as cmake -P with:
+#   BUILD      a build tree to install into WORK/root with DESTDIR (unset: ROOT is already filled,
+#              as from unpacked packages)
+#   ROOT       the folder the tree stands in (default WORK/root)
+#   PREFIX     the install prefix inside it, LIBDIR the library folder below the prefix
+#   SOURCE     the consumer project, WORK a scratch folder, GENERATOR its CMake generator
+#   CXX, CXXFLAGS, LDFLAGS   the compiler and flags of the build (the sanitizers, say)
+#   PKG_CONFIG the pkg-config program
+#   TOOLCHAIN  the build's toolchain file, EMULATOR what runs its programs (words split by @@);
+#              both empty in a native build
 file(REMOVE_RECURSE ${WORK})
+string(REPLACE "@@" ";" emulator "${EMULATOR}")
+if(NOT DEFINED ROOT)
+  set(ROOT ${WORK}/root)
+endif()
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${ARGN}\nfailed (${rc}):\n${out}${err}")
   endif()
+  set(out "${out}" PARENT_SCOPE)
 endfunction()
-run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${WORK}/prefix)
-foreach(f bin/wordsort include/radix_sort.h lib/libradix_sort.a
-          lib/cmake/radix_sort/radix_sort-config.cmake
-          lib/cmake/radix_sort/radix_sort-config-version.cmake share/man/man1/wordsort.1)
-  if(NOT EXISTS ${WORK}/prefix/${f})
-    message(FATAL_ERROR "not installed: ${f}")
+if(DEFINED BUILD)
+  set(ENV{DESTDIR} ${ROOT})
+  run(${CMAKE_COMMAND} --install ${BUILD})
+  unset(ENV{DESTDIR})
+endif()
+set(top ${ROOT}${PREFIX})
+foreach(f bin/wordsort share/man/man1/wordsort.1.gz include/radix_sort.h ${LIBDIR}/libradix_sort.a
+          ${LIBDIR}/cmake/radix_sort/radix_sort-config.cmake
+          ${LIBDIR}/cmake/radix_sort/radix_sort-config-version.cmake
+          ${LIBDIR}/pkgconfig/radix_sort.pc
+          share/doc/wordsort/copyright share/doc/wordsort/changelog.gz
+          share/doc/libradix-sort-dev/copyright share/doc/libradix-sort-dev/changelog.gz)
+  if(NOT EXISTS ${top}/${f})
+    message(FATAL_ERROR "not installed: ${PREFIX}/${f}")
   endif()
 endforeach()
-run(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${WORK}/prefix -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXXFLAGS}"
-    "-DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}")
+
+run(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${top}
+    "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}"
+    -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXXFLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK}/build)
-run(${WORK}/build/consumer)
+run(${emulator} ${WORK}/build/consumer)
+
+# The .pc file names the real prefix; the sysroot puts the tree's folder in front of its paths.
+set(ENV{PKG_CONFIG_SYSROOT_DIR} ${ROOT})
+set(ENV{PKG_CONFIG_LIBDIR} ${top}/${LIBDIR}/pkgconfig)
+run(${PKG_CONFIG} --cflags --libs radix_sort)
+separate_arguments(pcflags UNIX_COMMAND "${out}")
+separate_arguments(cxxflags UNIX_COMMAND "${CXXFLAGS} ${LDFLAGS}")
+run(${CXX} ${cxxflags} -o ${WORK}/consumer_pc ${SOURCE}/main.cpp ${pcflags})
+run(${emulator} ${WORK}/consumer_pc)
+message(STATUS "consumers built with CMake and with pkg-config (${out}) both sort right")

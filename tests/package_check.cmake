@@ -1,41 +1,84 @@
-# Makes a package with CPack from a build and checks it. Called as cmake -P with BUILD (the build
-# tree), CPACK (the cpack program), GEN (DEB or ZIP), WORK (a scratch folder) and, for DEB, EXPECTED (the program's output).
-#   DEB: unpacked with dpkg-deb -x, its wordsort must print EXPECTED exactly.
-#   ZIP: its listing must hold wordsort.exe.
+# Makes the packages of one CPack generator from a build and checks what they hold and that the
+# packaged program prints exactly the expected bytes. Called as cmake -P with BUILD (the build
+# tree), CPACK (the cpack program), GEN (DEB or ZIP), WORK (a scratch folder), EXPECTED (the
+# program's output), LIBDIR (the library folder below the prefix) and EMULATOR (what runs the
+# target's programs, words split by @@; empty in a native build).
+#   DEB: wordsort_*.deb holds the program, its man page and docs and nothing of the library;
+#        libradix-sort-dev_*.deb the library, its header, CMake and pkg-config files and docs.
+#   ZIP: one folder holding wordsort.exe, README.txt and LICENSE.txt, nothing else.
 include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${CPACK} -G ${GEN} -B ${WORK}/out --config ${BUILD}/CPackConfig.cmake
-                WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "cpack -G ${GEN} failed:\n${out}${err}")
-endif()
-file(GLOB pkg ${WORK}/out/*.deb ${WORK}/out/*.zip)
-list(LENGTH pkg count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "want one package, found: ${pkg}")
-endif()
-if(GEN STREQUAL "DEB")
-  execute_process(COMMAND dpkg-deb -x ${pkg} ${WORK}/root RESULT_VARIABLE rc)
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "dpkg-deb -x ${pkg} failed")
+    message(FATAL_ERROR "${ARGN}\nfailed (${rc}):\n${out}${err}")
   endif()
-  file(GLOB_RECURSE exe ${WORK}/root/*/bin/wordsort)
-  execute_process(COMMAND ${exe} RESULT_VARIABLE rc OUTPUT_FILE ${WORK}/stdout)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+run(${CPACK} -G ${GEN} -B ${WORK}/out --config ${BUILD}/CPackConfig.cmake)
+
+# Fails unless the files below `dir` are exactly those named in ARGN.
+function(expect_files what dir)
+  file(GLOB_RECURSE got RELATIVE ${dir} ${dir}/*)
+  set(want ${ARGN})
+  list(SORT got)
+  list(SORT want)
+  if(NOT got STREQUAL want)
+    list(JOIN got "\n    " got)
+    list(JOIN want "\n    " want)
+    message(FATAL_ERROR "${what} holds:\n    ${got}\n  want:\n    ${want}")
+  endif()
+endfunction()
+
+# Runs the packaged program and fails unless it exits 0 having written exactly EXPECTED.
+function(expect_output)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_FILE ${WORK}/stdout)
   set(bad "")
   if(NOT rc EQUAL 0)
     set(bad "  exit status: got '${rc}', want 0\n")
   endif()
   compare_bytes(bad "standard output" ${WORK}/stdout ${EXPECTED})
   if(bad)
-    message(FATAL_ERROR "${exe} from the package:\n${bad}")
+    message(FATAL_ERROR "${ARGN} from the package:\n${bad}")
   endif()
+endfunction()
+
+file(GLOB pkgs ${WORK}/out/*.deb ${WORK}/out/*.zip)
+if(GEN STREQUAL "DEB")
+  file(GLOB program ${WORK}/out/wordsort_*.deb)
+  file(GLOB dev ${WORK}/out/libradix-sort-dev_*.deb)
+  list(LENGTH pkgs count)
+  if(NOT program OR NOT dev OR NOT count EQUAL 2)
+    message(FATAL_ERROR "want the wordsort and libradix-sort-dev packages, found: ${pkgs}")
+  endif()
+  run(dpkg-deb -x ${program} ${WORK}/program)
+  expect_files(${program} ${WORK}/program usr/bin/wordsort usr/share/man/man1/wordsort.1.gz
+               usr/share/doc/wordsort/copyright usr/share/doc/wordsort/changelog.gz)
+  run(dpkg-deb -x ${dev} ${WORK}/dev)
+  set(lib usr/${LIBDIR})
+  expect_files(${dev} ${WORK}/dev usr/include/radix_sort.h ${lib}/libradix_sort.a
+               ${lib}/cmake/radix_sort/radix_sort-config.cmake
+               ${lib}/cmake/radix_sort/radix_sort-config-version.cmake
+               ${lib}/cmake/radix_sort/radix_sort-targets.cmake
+               ${lib}/cmake/radix_sort/radix_sort-targets-release.cmake
+               ${lib}/pkgconfig/radix_sort.pc
+               usr/share/doc/libradix-sort-dev/copyright usr/share/doc/libradix-sort-dev/changelog.gz)
+  string(REPLACE "@@" ";" emulator "${EMULATOR}")
+  expect_output(${emulator} ${WORK}/program/usr/bin/wordsort)
 else()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${pkg} RESULT_VARIABLE rc OUTPUT_VARIABLE list)
-  if(NOT rc EQUAL 0 OR NOT list MATCHES "(^|/)wordsort\\.exe(\n|$)")
-    message(FATAL_ERROR "${pkg} does not hold wordsort.exe:\n${list}")
+  list(LENGTH pkgs count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "want one zip, found: ${pkgs}")
   endif()
+  get_filename_component(top ${pkgs} NAME_WLE)
+  file(ARCHIVE_EXTRACT INPUT ${pkgs} DESTINATION ${WORK}/zip)
+  expect_files(${pkgs} ${WORK}/zip ${top}/wordsort.exe ${top}/README.txt ${top}/LICENSE.txt)
+  string(REPLACE "@@" ";" emulator "${EMULATOR}")
+  expect_output(${emulator} ${WORK}/zip/${top}/wordsort.exe)
 endif()
-get_filename_component(name ${pkg} NAME)
-file(SIZE ${pkg} size)
-message(STATUS "${name}: ${size} bytes")
+foreach(pkg IN LISTS pkgs)
+  get_filename_component(name ${pkg} NAME)
+  file(SIZE ${pkg} size)
+  message(STATUS "${name}: ${size} bytes")
+endforeach()
