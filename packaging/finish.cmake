@@ -1,6 +1,6 @@
 # Run by CPack after it has made the packages of one generator (CPACK_POST_BUILD_SCRIPTS), with
 # CPACK_PACKAGE_FILES naming them. Rewrites each .deb with deterministic archive members, then
-# lists every package of the output folder in SHA256SUMS, as sha256sum -c reads it.
+# lists every package of the output folder in SHA256SUMS, in the format sha256sum -c reads.
 
 # The members of a .deb (debian-binary, control.tar.gz, data.tar.gz) carry the file modes that the
 # builder's umask gave them and the time they were written; ar's D modifier stores each with
@@ -24,12 +24,26 @@ foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
   file(REMOVE_RECURSE ${work})
 endforeach()
 
-file(GLOB pkgs RELATIVE ${CPACK_PACKAGE_DIRECTORY} ${CPACK_PACKAGE_DIRECTORY}/*.deb
+# The packages just made still stand in CPack's work folder; they are copied to the output folder
+# after this script, beside those of the generators that ran before.
+set(names "")
+foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
+  get_filename_component(name ${pkg} NAME)
+  set(path_${name} ${pkg})
+  list(APPEND names ${name})
+endforeach()
+file(GLOB made RELATIVE ${CPACK_PACKAGE_DIRECTORY} ${CPACK_PACKAGE_DIRECTORY}/*.deb
      ${CPACK_PACKAGE_DIRECTORY}/*.tar.gz ${CPACK_PACKAGE_DIRECTORY}/*.zip)
-list(SORT pkgs)
+foreach(name IN LISTS made)
+  if(NOT DEFINED path_${name})
+    set(path_${name} ${CPACK_PACKAGE_DIRECTORY}/${name})
+    list(APPEND names ${name})
+  endif()
+endforeach()
+list(SORT names)
 set(sums "")
-foreach(name IN LISTS pkgs)
-  file(SHA256 ${CPACK_PACKAGE_DIRECTORY}/${name} sum)
+foreach(name IN LISTS names)
+  file(SHA256 ${path_${name}} sum)
   string(APPEND sums "${sum}  ${name}\n")
 endforeach()
 file(WRITE ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS "${sums}")
