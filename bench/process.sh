@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
 # Measures the whole program against the floor of a bare write and against sort(1): instructions
 # counted by callgrind (repeatable), and wall time from hyperfine in one run. Prints a table.
-# Needs the release build (made here if missing), valgrind, hyperfine and a C compiler.
+# Builds the release preset's program and bare write; needs valgrind, hyperfine and a C compiler.
+# The loader's work grows with the environment (about 500 instructions a variable, alike in all
+# three programs), so the number of variables is printed with the table.
 #   bench/process.sh [RUNS]    RUNS: hyperfine runs per program (default 2000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-2000}
 
-[ -x build/default/app/wordsort ] ||
-  { cmake --preset default >/dev/null && cmake --build --preset default --target wordsort; }
+# The release build, hardened as the packages are, and the bare write built the same way.
+cmake --preset release >/dev/null && cmake --build --preset release --target wordsort bare_write >/dev/null
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# The C compiler of the same GCC as the C++ build, linking the C library the same way (shared).
-${CC:-gcc} -O2 -o "$tmp/bare_write" bench/bare_write.c
 printf '%s\n' zyjwy abcdefgh nhghne sfgyr snra rrtar >"$tmp/words"
 sortbin=$(command -v sort)
 
 names=("bare write" "wordsort" "LC_ALL=C sort")
-cmds=("$tmp/bare_write" "$PWD/build/default/app/wordsort" "$sortbin $tmp/words")
+cmds=("$PWD/build/release/bench/bare_write" "$PWD/build/release/app/wordsort" "$sortbin $tmp/words")
 
 instr=()
 for c in "${cmds[@]}"; do
@@ -31,9 +31,10 @@ LC_ALL=C hyperfine -N --warmup 100 --runs "$runs" --style none --export-csv "$tm
   "${cmds[@]}" >/dev/null 2>&1
 mapfile -t medians < <(tail -n +2 "$tmp/times.csv" | cut -d, -f4)
 
-printf '%-15s %14s %8s %14s %8s\n' program instructions ratio "median wall µs" ratio
+echo "environment: $(env | wc -l) variables"
+printf '%-15s %14s %8s %10s %14s %8s\n' program instructions ratio above "median wall µs" ratio
 for i in 0 1 2; do
   awk -v name="${names[$i]}" -v n="${instr[$i]}" -v n0="${instr[0]}" -v t="${medians[$i]}" \
-    -v t0="${medians[0]}" 'BEGIN { printf "%-15s %14d %7.2fx %14.1f %7.2fx\n", name, n, n / n0,
-                                 t * 1e6, t / t0 }'
+    -v t0="${medians[0]}" 'BEGIN { printf "%-15s %14d %7.3fx %+10d %14.1f %7.2fx\n", name, n,
+                                 n / n0, n - n0, t * 1e6, t / t0 }'
 done
