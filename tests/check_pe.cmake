@@ -1,5 +1,6 @@
-# Checks that a Windows executable is a PE32+ x86-64 console program that imports no DLL beyond
-# KERNEL32.dll and the C runtime. Called as cmake -P with OBJDUMP and EXE.
+# Checks that a Windows executable is a PE32+ x86-64 console program with ASLR (high-entropy) and
+# DEP, that imports no DLL beyond KERNEL32.dll and the C runtime, and whose version resource
+# gives VERSION and the file name wordsort.exe. Called as cmake -P with OBJDUMP, EXE and VERSION.
 execute_process(COMMAND ${OBJDUMP} -p ${EXE} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} -p ${EXE} failed: ${rc}")
@@ -14,6 +15,11 @@ endif()
 if(NOT out MATCHES "\nSubsystem[ \t]+00000003")
   string(APPEND bad "not a console-subsystem program\n")
 endif()
+foreach(flag IN ITEMS DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT)
+  if(NOT out MATCHES "\n[ \t]+${flag}\n")
+    string(APPEND bad "DllCharacteristics lack ${flag}\n")
+  endif()
+endforeach()
 string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${out}")
 if(NOT dlls)
   string(APPEND bad "no import table found\n")
@@ -23,6 +29,23 @@ foreach(dll IN LISTS dlls)
   string(TOLOWER "${dll}" lower)
   if(NOT lower MATCHES "^(kernel32|msvcrt)\\.dll$")
     string(APPEND bad "imports ${dll}\n")
+  endif()
+endforeach()
+# The version resource keeps each string as UTF-16: its key, NUL, padding to four bytes, then the
+# value and NUL.
+function(utf16 var text)
+  string(HEX "${text}" hex)
+  string(REGEX REPLACE "(..)" "\\100" hex "${hex}")
+  set(${var} "${hex}0000" PARENT_SCOPE)
+endfunction()
+file(READ ${EXE} bytes HEX)
+foreach(pair IN ITEMS "FileVersion=${VERSION}" "ProductVersion=${VERSION}"
+                      "OriginalFilename=wordsort.exe" "ProductName=wordsort")
+  string(REGEX MATCH "^([^=]+)=(.*)$" _ "${pair}")
+  utf16(key "${CMAKE_MATCH_1}")
+  utf16(value "${CMAKE_MATCH_2}")
+  if(NOT bytes MATCHES "${key}(0000)?${value}")
+    string(APPEND bad "version resource lacks ${pair}\n")
   endif()
 endforeach()
 if(bad)
