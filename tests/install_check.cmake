@@ -39,8 +39,8 @@ foreach(f bin/wordsort share/man/man1/wordsort.1.gz include/radix_sort.h ${LIBDI
   endif()
 endforeach()
 
-run(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -G ${GENERATOR} -DCMAKE_PREFIX_PATH=${top}
-    "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}"
+run(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -G ${GENERATOR}
+    -Dradix_sort_DIR=${top}/${LIBDIR}/cmake/radix_sort "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}"
     -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXXFLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK}/build)
 run(${emulator} ${WORK}/build/consumer)
