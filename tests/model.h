@@ -5,18 +5,27 @@
 #include "radix_sort.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 // The bucket of a key character, found by looking it up among the letters rather than by
-// arithmetic on its value: 'a' to 'z' are 1 to 26, anything else 0.
+// arithmetic on its value: 'a' to 'z' are 1 to 26, anything else 0. The table of all 256 values
+// is made once, from the letters' places in the alphabet.
 inline std::int32_t modelbucket(char c) {
-  constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz";
-  const std::size_t at = letters.find(c);
-  return at == std::string_view::npos ? 0 : static_cast<std::int32_t>(at) + 1;
+  static const std::array<std::int32_t, 256> table = [] {
+    constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz";
+    std::array<std::int32_t, 256> t{};
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+      t[static_cast<unsigned char>(letters[at])] = static_cast<std::int32_t>(at) + 1;
+    }
+    return t;
+  }();
+  return table[static_cast<unsigned char>(c)];
 }
 
 // The order px must leave records in: `recs` are the records, `order` their indexes in list
@@ -24,18 +33,19 @@ inline std::int32_t modelbucket(char c) {
 // the first `width` positions keeping their order.
 inline std::vector<std::int32_t> modelorder(const std::vector<yk>& recs,
                                             std::vector<std::int32_t> order, std::int32_t width) {
-  // seq holds each record's bucket sequence, `width` entries a record, one after another.
+  // seq holds each record's bucket sequence, `width` bytes a record, one after another; as bucket
+  // numbers fit a byte, memcmp compares two sequences in bucket order.
   const auto w = static_cast<std::size_t>(width);
-  std::vector<std::int32_t> seq(recs.size() * w);
+  std::vector<unsigned char> seq(recs.size() * w);
   for (std::size_t i = 0; i < recs.size(); ++i) {
     for (std::size_t d = 0; d < w; ++d) {
-      seq[i * w + d] = modelbucket(recs[i].key[d]);
+      seq[i * w + d] = static_cast<unsigned char>(modelbucket(recs[i].key[d]));
     }
   }
   std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
     const auto* x = seq.data() + static_cast<std::size_t>(a) * w;
     const auto* y = seq.data() + static_cast<std::size_t>(b) * w;
-    return std::lexicographical_compare(x, x + w, y, y + w);
+    return w != 0 && std::memcmp(x, y, w) < 0;
   });
   return order;
 }

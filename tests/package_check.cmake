@@ -1,8 +1,8 @@
 # Makes the packages of one CPack generator from a build and checks what they hold and that the
 # packaged program prints exactly the expected bytes. Called as cmake -P with BUILD (the build
 # tree), CPACK (the cpack program), GEN (DEB or ZIP), WORK (a scratch folder), EXPECTED (the
-# program's output), LIBDIR (the library folder below the prefix) and EMULATOR (what runs the
-# target's programs, words split by @@; empty in a native build).
+# program's output), LIBDIR (the library folder below the prefix), CONFIG (the build type, in lower
+# case) and EMULATOR (what runs the target's programs, words split by @@; empty in a native build).
 #   DEB: wordsort_*.deb holds the program, its man page and docs and nothing of the library;
 #        libradix-sort-dev_*.deb the library, its header, CMake and pkg-config files and docs.
 #   ZIP: one folder holding wordsort.exe, README.txt and LICENSE.txt, nothing else.
@@ -61,7 +61,7 @@ if(GEN STREQUAL "DEB")
                ${lib}/cmake/radix_sort/radix_sort-config.cmake
                ${lib}/cmake/radix_sort/radix_sort-config-version.cmake
                ${lib}/cmake/radix_sort/radix_sort-targets.cmake
-               ${lib}/cmake/radix_sort/radix_sort-targets-release.cmake
+               ${lib}/cmake/radix_sort/radix_sort-targets-${CONFIG}.cmake
                ${lib}/pkgconfig/radix_sort.pc
                usr/share/doc/libradix-sort-dev/copyright usr/share/doc/libradix-sort-dev/changelog.gz)
   string(REPLACE "@@" ";" emulator "${EMULATOR}")

@@ -1,8 +1,9 @@
-// libFuzzer target for px: the input becomes a radix, a width and a list of records whose keys
-// take any byte values; any difference from the model aborts.
+// libFuzzer target for px: the input becomes a radix, a width, a link order and a list of records
+// whose keys take any byte values; any difference from the model aborts.
 #include "../model.h"
 #include "radix_sort.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,22 +14,6 @@
 
 namespace {
 
-constexpr std::size_t maxrecs = 600;  // most records one input makes
-
-// Reads the input a byte at a time; past its end every byte is 0.
-struct reader {
-  const std::uint8_t* p;
-  std::size_t left;
-};
-
-std::uint8_t take(reader& in) {
-  if (in.left == 0) {
-    return 0;
-  }
-  --in.left;
-  return *in.p++;
-}
-
 void check(bool ok) {
   if (!ok) {
     std::abort();
@@ -37,26 +22,36 @@ void check(bool ok) {
 
 }  // namespace
 
-// Input layout: radix byte, width byte, two bytes of record count, one byte that seeds the link
-// order; then per record a length byte (taken modulo keylen+1) and that many key bytes.
+// Input layout: a radix byte, a width byte and a byte that seeds the link order; then records,
+// one after another, each a length byte (taken modulo keylen+1) and that many key bytes, as many
+// records as the input holds (the last one's key may be cut short). So the work of an input
+// grows with its size. The width is cut to one more than the longest key: the positions past it
+// are NUL in every key, and one pass over them does all that more passes would.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  reader in{data, size};
-  const auto radix = static_cast<std::int32_t>(minradix + take(in) % (maxradix - minradix + 1));
-  const auto width = static_cast<std::int32_t>(take(in) % (keylen + 1));
-  std::size_t n = take(in);
-  n = (n << 8 | take(in)) % (maxrecs + 1);
-  const std::uint8_t seed = take(in);
-
-  std::vector<yk> recs(n, yk{});
-  for (yk& r : recs) {
-    const std::size_t len = take(in) % (keylen + 1);
-    for (std::size_t d = 0; d < len; ++d) {
-      r.key[d] = static_cast<char>(take(in));
-    }
+  if (size < 3) {
+    return 0;
   }
-  std::vector<std::int32_t> order(n);
+  const auto radix = static_cast<std::int32_t>(minradix + data[0] % (maxradix - minradix + 1));
+  std::int32_t width = data[1] % (keylen + 1);
+  const std::uint8_t seed = data[2];
+
+  std::vector<yk> recs;
+  std::int32_t longest = 0;  // the most key bytes any record was given
+  for (std::size_t at = 3; at < size;) {
+    const auto len = static_cast<std::int32_t>(
+        std::min<std::size_t>(data[at] % (keylen + 1), size - at - 1));
+    ++at;
+    yk r{};
+    std::memcpy(r.key, data + at, static_cast<std::size_t>(len));
+    at += static_cast<std::size_t>(len);
+    recs.push_back(r);
+    longest = std::max(longest, len);
+  }
+  width = std::min(width, std::min(longest + 1, keylen));
+
+  std::vector<std::int32_t> order(recs.size());
   std::iota(order.begin(), order.end(), 0);
-  std::mt19937 rng(seed);
+  std::minstd_rand rng(seed + 1U);
   std::shuffle(order.begin(), order.end(), rng);
 
   yk header{};
@@ -67,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Ordered and stable, with every record exactly once and a null end: walk() stops at a cycle,
   // a stray link or the null end, so equality with the model covers all of these.
   check(walk(recs, header.next) == modelorder(before, order, width));
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < recs.size(); ++i) {
     check(std::memcmp(recs[i].key, before[i].key, keylen) == 0);
   }
   return 0;
