@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<yk> recs;
   std::int32_t longest = 0;  // the most key bytes any record was given
   for (std::size_t at = 3; at < size;) {
-    const auto len = static_cast<std::int32_t>(
-        std::min<std::size_t>(data[at] % (keylen + 1), size - at - 1));
+    const auto len =
+        static_cast<std::int32_t>(std::min<std::size_t>(data[at] % (keylen + 1), size - at - 1));
     ++at;
     yk r{};
     std::memcpy(r.key, data + at, static_cast<std::size_t>(len));
