@@ -10,18 +10,12 @@
 #   PKG_CONFIG the pkg-config program
 #   TOOLCHAIN  the build's toolchain file, EMULATOR what runs its programs (words split by @@);
 #              both empty in a native build
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 file(REMOVE_RECURSE ${WORK})
 string(REPLACE "@@" ";" emulator "${EMULATOR}")
 if(NOT DEFINED ROOT)
   set(ROOT ${WORK}/root)
 endif()
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${ARGN}\nfailed (${rc}):\n${out}${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
 if(DEFINED BUILD)
   set(ENV{DESTDIR} ${ROOT})
   run(${CMAKE_COMMAND} --install ${BUILD})

@@ -6,16 +6,9 @@
 #   DEB: wordsort_*.deb holds the program, its man page and docs and nothing of the library;
 #        libradix-sort-dev_*.deb the library, its header, CMake and pkg-config files and docs.
 #   ZIP: one folder holding wordsort.exe, README.txt and LICENSE.txt, nothing else.
-include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${ARGN}\nfailed (${rc}):\n${out}${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
 run(${CPACK} -G ${GEN} -B ${WORK}/out --config ${BUILD}/CPackConfig.cmake)
 
 # Fails unless the files below `dir` are exactly those named in ARGN.

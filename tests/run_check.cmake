@@ -6,7 +6,7 @@
 #   OUT_FILE  a file holding the exact bytes standard output must be (unset: output must be empty)
 #   ERR       a regular expression standard error must match (unset: not checked)
 #   ENV       NAME=VALUE pairs separated by @@, set for the command
-include(${CMAKE_CURRENT_LIST_DIR}/bytes.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 string(REPLACE "@@" ";" cmd "${CMD}")
 if(DEFINED ENV)
   string(REPLACE "@@" ";" env "${ENV}")

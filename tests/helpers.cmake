@@ -1,5 +1,16 @@
-# Byte-exact comparison of files for the test scripts: CMake strings drop NUL bytes, so every
-# check of the program's output reads files as hex.
+# Helpers shared by the test scripts: running a command that must succeed, and comparing files
+# byte for byte (CMake strings drop NUL bytes, so every check of the program's output reads files
+# as hex).
+
+# Runs the command ARGN and fails, showing its output, unless it exits 0; leaves its standard
+# output in `out`.
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${ARGN}\nfailed (${rc}):\n${out}${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
 
 # Sets `var` to the bytes of `file` for a message: printable ASCII as itself, every other byte as
 # \xNN, so that a NUL, a line end or a missing space shows.
