@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 runs=${1:-2000}
 
 # The release build, hardened as the packages are, and the bare write built the same way.
-cmake --preset release >/dev/null && cmake --build --preset release --target wordsort bare_write >/dev/null
+cmake --preset release >/dev/null &&
+  cmake --build --preset release --target wordsort bare_write >/dev/null
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 printf '%s\n' zyjwy abcdefgh nhghne sfgyr snra rrtar >"$tmp/words"
