@@ -32,9 +32,24 @@ int fail(const char* why, const char* detail) {
   return 1;
 }
 
-// The reason the last write failed; EIO where the C library left errno unset.
+// The reason the last write failed; EIO where the C library left errno unset. errno is cleared
+// before each write call, so that a value left by an earlier call (stdio's own check of whether
+// the stream is a terminal leaves ENOTTY, say) is never taken for that write's.
 int write_errno() {
   return errno != 0 ? errno : EIO;
+}
+
+// Writes the word of record r and one space; the result is 0, or errno of the write that failed.
+int put(const yk* r) {
+  errno = 0;
+  if (std::fputs(r->key, stdout) == EOF) {
+    return write_errno();
+  }
+  errno = 0;
+  if (std::putchar(' ') == EOF) {
+    return write_errno();
+  }
+  return 0;
 }
 
 }  // namespace
@@ -68,12 +83,13 @@ int main() {
   // buffered, so a full disk or a closed stream usually shows only when the stream is flushed.
   int err = 0;
   for (const yk* r = header->next; r != nullptr && err == 0; r = r->next) {
-    if (std::fputs(r->key, stdout) == EOF || std::putchar(' ') == EOF) {
+    err = put(r);
+  }
+  if (err == 0) {
+    errno = 0;
+    if (std::fflush(stdout) == EOF) {
       err = write_errno();
     }
-  }
-  if (err == 0 && std::fflush(stdout) == EOF) {
-    err = write_errno();
   }
   release(header);
   if (err != 0) {
