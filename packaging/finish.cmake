@@ -1,6 +1,6 @@
 # Run by CPack after it has made the packages of one generator (CPACK_POST_BUILD_SCRIPTS), with
 # CPACK_PACKAGE_FILES naming them. Rewrites each .deb with deterministic archive members, then
-# lists every package of the output folder in SHA256SUMS, in the format sha256sum -c reads.
+# lists the release's packages in SHA256SUMS, in the format sha256sum -c reads.
 
 # The members of a .deb (debian-binary, control.tar.gz, data.tar.gz) carry the file modes that the
 # builder's umask gave them and the time they were written; ar's D modifier stores each with
@@ -25,25 +25,20 @@ foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
 endforeach()
 
 # The packages just made still stand in CPack's work folder; they are copied to the output folder
-# after this script, beside those of the generators that ran before.
-set(names "")
-foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
-  get_filename_component(name ${pkg} NAME)
-  set(path_${name} ${pkg})
-  list(APPEND names ${name})
-endforeach()
-file(GLOB made RELATIVE ${CPACK_PACKAGE_DIRECTORY} ${CPACK_PACKAGE_DIRECTORY}/*.deb
-     ${CPACK_PACKAGE_DIRECTORY}/*.tar.gz ${CPACK_PACKAGE_DIRECTORY}/*.zip)
-foreach(name IN LISTS made)
-  if(NOT DEFINED path_${name})
-    set(path_${name} ${CPACK_PACKAGE_DIRECTORY}/${name})
-    list(APPEND names ${name})
-  endif()
-endforeach()
-list(SORT names)
+# after this script, beside those of the generators that ran before. SHA256SUMS lists the files
+# this release ships (WORDSORT_ARTIFACTS) and nothing else that the folder may hold.
 set(sums "")
-foreach(name IN LISTS names)
-  file(SHA256 ${path_${name}} sum)
-  string(APPEND sums "${sum}  ${name}\n")
+foreach(name IN LISTS WORDSORT_ARTIFACTS)
+  set(path ${CPACK_PACKAGE_DIRECTORY}/${name})
+  foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
+    get_filename_component(made ${pkg} NAME)
+    if(made STREQUAL name)
+      set(path ${pkg})
+    endif()
+  endforeach()
+  if(EXISTS ${path})
+    file(SHA256 ${path} sum)
+    string(APPEND sums "${sum}  ${name}\n")
+  endif()
 endforeach()
 file(WRITE ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS "${sums}")

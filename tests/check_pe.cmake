@@ -1,10 +1,9 @@
 # Checks that a Windows executable is a PE32+ x86-64 console program with ASLR (high-entropy) and
 # DEP, that imports no DLL beyond KERNEL32.dll and the C runtime, and whose version resource
-# gives VERSION and the file name wordsort.exe. Called as cmake -P with OBJDUMP, EXE and VERSION.
-execute_process(COMMAND ${OBJDUMP} -p ${EXE} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${OBJDUMP} -p ${EXE} failed: ${rc}")
-endif()
+# gives VERSION, in its numbers and its strings, and the file name wordsort.exe. Called as
+# cmake -P with OBJDUMP, EXE and VERSION.
+include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
+run(${OBJDUMP} -p ${EXE})
 set(bad "")
 if(NOT out MATCHES "file format pei-x86-64")
   string(APPEND bad "not a PE32+ x86-64 executable\n")
@@ -39,6 +38,26 @@ function(utf16 var text)
   set(${var} "${hex}0000" PARENT_SCOPE)
 endfunction()
 file(READ ${EXE} bytes HEX)
+# The fixed part of the resource: its signature 0xFEEF04BD and structure version 1.0, then the file
+# and the product version, each as two 32-bit little-endian words (major << 16 | minor, then
+# patch << 16 | 0).
+function(le16 var n)
+  math(EXPR lo "${n} & 255" OUTPUT_FORMAT HEXADECIMAL)
+  math(EXPR hi "(${n} >> 8) & 255" OUTPUT_FORMAT HEXADECIMAL)
+  string(REGEX REPLACE "^0x(.)$" "0x0\\1" lo "${lo}")
+  string(REGEX REPLACE "^0x(.)$" "0x0\\1" hi "${hi}")
+  string(SUBSTRING "${lo}" 2 2 lo)
+  string(SUBSTRING "${hi}" 2 2 hi)
+  set(${var} "${lo}${hi}" PARENT_SCOPE)
+endfunction()
+string(REGEX MATCH "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$" _ "${VERSION}")
+le16(major ${CMAKE_MATCH_1})
+le16(minor ${CMAKE_MATCH_2})
+le16(patch ${CMAKE_MATCH_3})
+set(numbers "${minor}${major}0000${patch}")
+if(NOT bytes MATCHES "bd04effe00000100${numbers}${numbers}")
+  string(APPEND bad "version resource lacks FILEVERSION and PRODUCTVERSION ${VERSION}.0\n")
+endif()
 foreach(pair IN ITEMS "FileVersion=${VERSION}" "ProductVersion=${VERSION}"
                       "OriginalFilename=wordsort.exe" "ProductName=wordsort")
   string(REGEX MATCH "^([^=]+)=(.*)$" _ "${pair}")

@@ -2,14 +2,22 @@
 # byte for byte (CMake strings drop NUL bytes, so every check of the program's output reads files
 # as hex).
 
+cmake_policy(VERSION 3.25)
+
+# Every tool these scripts run speaks the C locale, so that the checks that read its text hold on
+# a machine in any language.
+set(ENV{LC_ALL} C)
+unset(ENV{LANGUAGE})
+
 # Runs the command ARGN and fails, showing its output, unless it exits 0; leaves its standard
-# output in `out`.
+# output in `out` and its standard error in `err`.
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${ARGN}\nfailed (${rc}):\n${out}${err}")
   endif()
   set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
 endfunction()
 
 # Sets `var` to the bytes of `file` for a message: printable ASCII as itself, every other byte as
