@@ -9,24 +9,30 @@ case "$1" in
 start)
   server=$2 wine=$3 pidfile=$4
   mkdir -p "$WINEPREFIX"
-  stamp=$pidfile.start
-  touch "$stamp"
-  sleep 0.05 # so that anything made from now on is newer than the stamp, whatever the clock's tick
+  # A server from an earlier command for this prefix must be gone before this one can start.
+  "$server" -w 2>/dev/null || true
   "$server" -f -p >/dev/null 2>&1 &
   echo $! >"$pidfile"
-  # The server is up once it listens on its socket, in a folder of /tmp named for the prefix's
-  # device and inode numbers; one newer than the stamp is this server's, not a stale one.
-  id=$(printf 'server-%x-%x' $(stat -c '%d %i' "$WINEPREFIX"))
+  # The server is up once it listens on its socket (the flag 00010000 in the kernel's list of
+  # Unix sockets). Only the sockets this very process holds count, so a socket file that a server
+  # which has gone left behind is never taken for it, whatever its time.
+  pid=$(cat "$pidfile")
+  listening() {
+    for fd in /proc/"$pid"/fd/*; do
+      readlink "$fd" 2>/dev/null || true
+    done | sed -n 's/^socket:\[\([0-9]*\)\]$/\1/p' | while read -r inode; do
+      awk -v i="$inode" '$7 == i && $4 == "00010000" && $8 ~ /socket$/' /proc/net/unix
+    done | grep -q .
+  }
   tries=0
-  until find /tmp -maxdepth 3 -type s -path "*/$id/socket" -newer "$stamp" | grep -q .; do
+  until listening; do
     tries=$((tries + 1))
-    if [ $tries -gt 100 ] || ! kill -0 "$(cat "$pidfile")" 2>/dev/null; then
+    if [ $tries -gt 100 ] || ! kill -0 "$pid" 2>/dev/null; then
       echo "wineserver did not start" >&2
       exit 1
     fi
     sleep 0.1
   done
-  rm -f "$stamp"
   # Makes the prefix on the first run, so that no test pays for it or sees its messages.
   "$wine" wineboot --init >/dev/null 2>&1
   ;;
