@@ -3,7 +3,7 @@
 # fresh clones at different paths and at different times, the second cloned and built under
 # umask 002, another time zone and another locale, and fails unless both give the same
 # SHA256SUMS. Prints the sums.
-#   cmake/reproduce.sh PRESET
+#   cmake/reproduce.sh PRESET    checks the last commit, not the work tree: commit first
 set -eu
 preset=$1
 src=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)

@@ -12,7 +12,7 @@ function(expect_inside what tree path want)
   file(REAL_PATH "${path}" real)
   string(FIND "${real}/" "${top}/" at)
   if(NOT at EQUAL 0 OR NOT EXISTS "${real}/${want}")
-    message(FATAL_ERROR "${what} names ${path}, which is not the installed tree's ${want} in ${tree}")
+    message(FATAL_ERROR "${what} names ${path}, not the installed tree's ${want} in ${tree}")
   endif()
 endfunction()
 
