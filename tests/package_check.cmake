@@ -161,11 +161,12 @@ if(GEN STREQUAL "DEB")
   foreach(pkg IN LISTS pkgs)
     expect_field(${pkg} Version "^${VERSION}$")
   endforeach()
-  # The program needs the C library that provides the newest symbol version it uses; the
-  # development package holds no program and needs nothing.
+  # The program needs the C library that provides the newest symbol version it uses (and, in a
+  # sanitizer build, the sanitizers' runtimes); the development package holds no program and
+  # needs nothing.
   newest_glibc(glibc ${root}/usr/bin/wordsort)
   string(REPLACE "." "\\." glibc "${glibc}")
-  expect_field(${program} Depends "^libc6 \\(>= ${glibc}\\)$")
+  expect_field(${program} Depends "(^|, )libc6 \\(>= ${glibc}\\)(,|$)")
   expect_field(${dev} Depends "^$")
   expect_man_page(${root}/usr/share/man/man1/wordsort.1.gz)
   expect_output(${emulator} ${root}/usr/bin/wordsort)
