@@ -1,33 +1,66 @@
 #!/bin/sh
-# Checks that a release is reproducible: runs the workflow PRESET twice on the last commit, in two
-# fresh clones at different paths and at different times, the second cloned and built under
-# umask 002, another time zone and another locale, and fails unless both give the same
-# SHA256SUMS. Prints the sums.
+# Checks that a release is reproducible. Debian's reprotest builds PRESET from the last commit
+# twice, the second time under every variation it makes by default, and fails unless the
+# artifacts are byte-identical: another build path, file order (disorderfs), time (faketime),
+# time zone, locale, umask, kernel release, host and domain name, CPU count, address-space
+# layout, environment, home and PATH. Its one other variation, another user and group, needs
+# sudo's host option, which Debian 12's sudo refuses; run as root, this check therefore builds a
+# third time under an account it creates (with setpriv), which must give the same bytes.
 #   cmake/reproduce.sh PRESET    checks the last commit, not the work tree: commit first
+# The varied build configures, builds, packages and runs the suite on what it made, apart from
+# the closed-output tests: faketime's preload library opens a file at start-up, which takes the
+# closed descriptor 1, so that the program's output has somewhere to go. The release workflow
+# runs those tests.
 set -eu
 preset=$1
 src=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+case $preset in
+windows-release) artifacts="build/$preset/*.zip build/$preset/SHA256SUMS" ;;
+*) artifacts="build/$preset/*.deb build/$preset/*.tar.gz build/$preset/SHA256SUMS" ;;
+esac
+make="cmake --preset $preset && cmake --build --preset $preset && cpack --preset $preset"
+started=$(date +%s)
 
-build() { # build FOLDER: clone the last commit into FOLDER and run the workflow there
-  git clone -q "$src" "$1"
-  if ! (cd "$1" && cmake --workflow --preset "$preset") >"$1.log" 2>&1; then
-    tail -n 40 "$1.log"
-    echo "reproduce.sh: the $preset workflow failed in $1" >&2
-    exit 1
-  fi
-}
-build "$work/first"
-(
-  umask 002
-  export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8
-  build "$work/second/elsewhere"
-)
-sums=build/$preset/SHA256SUMS
-if ! cmp -s "$work/first/$sums" "$work/second/elsewhere/$sums"; then
-  diff "$work/first/$sums" "$work/second/elsewhere/$sums" >&2 || true
-  echo "reproduce.sh: the two $preset builds differ" >&2
+git clone -q "$src" "$work/source"
+if ! (cd "$work/source" && reprotest --vary=-user_group --min-cpus=2 --store-dir="$work/store" \
+  -c "$make && ctest --preset $preset -E closed_output" . "$artifacts") >"$work/log" 2>&1; then
+  tail -n 80 "$work/log"
+  echo "reproduce.sh: reprotest found $preset not reproducible, or a build failed" >&2
   exit 1
 fi
-cat "$work/first/$sums"
+sums=$work/store/control/build/$preset/SHA256SUMS
+if [ ! -s "$sums" ]; then
+  tail -n 40 "$work/log"
+  echo "reproduce.sh: reprotest kept no SHA256SUMS" >&2
+  exit 1
+fi
+verdict="reprotest: reproducible under its default variations"
+
+if [ "$(id -u)" -eq 0 ]; then
+  account=wordsort-repro
+  id -u "$account" >/dev/null 2>&1 ||
+    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+      "$account"
+  git clone -q "$src" "$work/other"
+  mkdir "$work/home"
+  chown -R "$account:" "$work/other" "$work/home"
+  chmod 755 "$work"
+  if ! setpriv --reuid="$account" --regid="$account" --clear-groups \
+    env HOME="$work/home" sh -c "cd '$work/other' && $make" >"$work/other.log" 2>&1; then
+    tail -n 40 "$work/other.log"
+    echo "reproduce.sh: the $preset build as $account failed" >&2
+    exit 1
+  fi
+  if ! cmp -s "$sums" "$work/other/build/$preset/SHA256SUMS"; then
+    diff "$sums" "$work/other/build/$preset/SHA256SUMS" >&2 || true
+    echo "reproduce.sh: the $preset build as $account differs from root's" >&2
+    exit 1
+  fi
+  verdict="$verdict; the same as $account"
+else
+  verdict="$verdict; the build as another account needs root, not run"
+fi
+cat "$sums"
+echo "$verdict [$(($(date +%s) - started)) s]"

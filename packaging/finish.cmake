@@ -1,25 +1,86 @@
 # Run by CPack after it has made the packages of one generator (CPACK_POST_BUILD_SCRIPTS), with
-# CPACK_PACKAGE_FILES naming them. Rewrites each .deb with deterministic archive members, then
-# lists the release's packages in SHA256SUMS, in the format sha256sum -c reads.
+# CPACK_PACKAGE_FILES naming them. Makes each package's bytes depend on its files alone, not on
+# the builder's filesystem, umask, account or clock, then lists the release's packages in
+# SHA256SUMS, in the format sha256sum -c reads. Every time stored is SOURCE_DATE_EPOCH, the last
+# commit's (release.cmake sets it).
 
-# The members of a .deb (debian-binary, control.tar.gz, data.tar.gz) carry the file modes that the
-# builder's umask gave them and the time they were written; ar's D modifier stores each with
-# mode 644, owner 0 and time 0 instead, in the same order.
-foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
-  if(NOT pkg MATCHES "\\.deb$")
-    continue()
+# Runs a command that must succeed; ARGN as for execute_process, whose output variable, if any, is
+# set in the caller's scope.
+macro(must)
+  execute_process(${ARGN} RESULT_VARIABLE must_rc ERROR_VARIABLE must_err)
+  if(NOT must_rc EQUAL 0)
+    message(FATAL_ERROR "finish.cmake: ${ARGN}\nfailed (${must_rc}): ${must_err}")
   endif()
-  set(work ${pkg}.members)
+endmacro()
+
+set(ENV{LC_ALL} C)
+string(TIMESTAMP epoch "%s")  # SOURCE_DATE_EPOCH where set, as it is in a git checkout
+# GNU tar with members sorted by name, owned by root, readable by all and writable by the owner
+# alone, at the commit's time, whoever builds under whatever umask and folder order.
+set(tar tar --sort=name --owner=root:0 --group=root:0 --mode=u+rwX,go=rX --mtime=@${epoch}
+        --format=gnu)
+
+# Installed-Size as dpkg-gencontrol counts it: each regular file's size in KiB, rounded up, and
+# one KiB for every other entry, the top folder included. CPack adds up the folders' own sizes,
+# which depend on the filesystem the package was made on.
+function(installed_size var datatar)
+  must(COMMAND tar -tvzf ${datatar} OUTPUT_VARIABLE listing)
+  string(REGEX REPLACE "\n$" "" listing "${listing}")
+  string(REPLACE "\n" ";" listing "${listing}")
+  set(kib 1)
+  foreach(line IN LISTS listing)
+    if(line MATCHES "^-[^ ]* [^ ]+ +([0-9]+) ")
+      math(EXPR kib "${kib} + (${CMAKE_MATCH_1} + 1023) / 1024")
+    else()
+      math(EXPR kib "${kib} + 1")
+    endif()
+  endforeach()
+  set(${var} ${kib} PARENT_SCOPE)
+endfunction()
+
+foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
+  set(work ${pkg}.work)
   file(REMOVE_RECURSE ${work})
   file(MAKE_DIRECTORY ${work})
-  execute_process(COMMAND ${CPACK_AR} t ${pkg} OUTPUT_VARIABLE members RESULT_VARIABLE rc1)
-  execute_process(COMMAND ${CPACK_AR} x ${pkg} WORKING_DIRECTORY ${work} RESULT_VARIABLE rc2)
-  string(REGEX REPLACE "\n$" "" members "${members}")
-  string(REPLACE "\n" ";" members "${members}")
-  file(REMOVE ${pkg})
-  execute_process(COMMAND ${CPACK_AR} qcD ${pkg} ${members} WORKING_DIRECTORY ${work} RESULT_VARIABLE rc3)
-  if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0 OR NOT rc3 EQUAL 0)
-    message(FATAL_ERROR "could not rewrite ${pkg} with ${CPACK_AR}")
+  if(pkg MATCHES "\\.deb$")
+    # The members (debian-binary, control.tar.gz, data.tar.gz) are written back in their order
+    # with ar's D modifier: mode 644, owner 0 and time 0, whatever the builder's umask and clock.
+    # The control archive is made again around a control file with Debian's Installed-Size.
+    must(COMMAND ${CPACK_AR} t ${pkg} OUTPUT_VARIABLE members)
+    must(COMMAND ${CPACK_AR} x ${pkg} WORKING_DIRECTORY ${work})
+    string(REGEX REPLACE "\n$" "" members "${members}")
+    string(REPLACE "\n" ";" members "${members}")
+    installed_size(kib ${work}/data.tar.gz)
+    file(MAKE_DIRECTORY ${work}/control)
+    must(COMMAND tar -xzf ${work}/control.tar.gz -C ${work}/control)
+    file(READ ${work}/control/control control)
+    string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control
+                         "${control}")
+    file(WRITE ${work}/control/control "${control}")
+    file(GLOB files RELATIVE ${work}/control ${work}/control/*)
+    list(TRANSFORM files PREPEND ./)
+    must(COMMAND ${tar} -cf - -C ${work}/control ${files} COMMAND gzip -9n
+         OUTPUT_FILE ${work}/control.tar.gz)
+    file(REMOVE ${pkg})
+    must(COMMAND ${CPACK_AR} qcD ${pkg} ${members} WORKING_DIRECTORY ${work})
+  elseif(pkg MATCHES "\\.tar\\.gz$")
+    # CPack lists the tree's files in the order the filesystem gives them, with the builder's
+    # own account as their owner.
+    get_filename_component(top ${CPACK_TEMPORARY_DIRECTORY} NAME)
+    must(COMMAND ${tar} -cf - -C ${CPACK_TOPLEVEL_DIRECTORY} ${top} COMMAND gzip -9n
+         OUTPUT_FILE ${work}/out.tar.gz)
+    file(RENAME ${work}/out.tar.gz ${pkg})
+  elseif(pkg MATCHES "\\.zip$")
+    # The same order for the zip: its files sorted by name, each at the commit's time (a zip keeps
+    # local times; the package preset sets TZ to UTC).
+    file(GLOB_RECURSE files RELATIVE ${CPACK_TOPLEVEL_DIRECTORY}
+         ${CPACK_TEMPORARY_DIRECTORY}/*)
+    list(SORT files)
+    string(TIMESTAMP when "%Y-%m-%d %H:%M:%S" UTC)
+    must(COMMAND ${CMAKE_COMMAND} -E tar cf ${work}/out.zip --format=zip "--mtime=${when} UTC"
+                 -- ${files}
+         WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY})
+    file(RENAME ${work}/out.zip ${pkg})
   endif()
   file(REMOVE_RECURSE ${work})
 endforeach()

@@ -60,21 +60,25 @@ endfunction()
 
 # Fails unless the .deb `pkg` holds exactly the files in ARGN, below folders only, every entry
 # owned by root with the modes Debian wants: 755 for folders and usr/bin/wordsort, 644 for the
-# rest.
+# rest; and unless its Installed-Size is what dpkg-gencontrol counts from those entries: each
+# file's size in KiB rounded up, one KiB for each folder, the top one included.
 function(expect_deb_files pkg)
   run(dpkg-deb --contents ${pkg})
   string(REGEX REPLACE "\n$" "" listing "${out}")
   string(REPLACE "\n" ";" listing "${listing}")
   set(files "")
   set(bad "")
+  set(kib 1)
   foreach(line IN LISTS listing)
-    if(NOT line MATCHES "^([^ ]+) ([^ ]+) +[0-9]+ [^ ]+ [^ ]+ \\./(.*)$")
+    if(NOT line MATCHES "^([^ ]+) ([^ ]+) +([0-9]+) [^ ]+ [^ ]+ \\./(.*)$")
       message(FATAL_ERROR "${pkg}: cannot read the listing line '${line}'")
     endif()
     set(mode ${CMAKE_MATCH_1})
     set(owner ${CMAKE_MATCH_2})
-    set(path ${CMAKE_MATCH_3})
+    math(EXPR kib "${kib} + (${CMAKE_MATCH_3} + 1023) / 1024")
+    set(path ${CMAKE_MATCH_4})
     if(path MATCHES "/$")
+      math(EXPR kib "${kib} + 1")
       set(want drwxr-xr-x)
     elseif(path STREQUAL "usr/bin/wordsort")
       set(want -rwxr-xr-x)
@@ -91,6 +95,7 @@ function(expect_deb_files pkg)
     message(FATAL_ERROR "${pkg} has entries with the wrong mode or owner:\n${bad}")
   endif()
   expect_same(${pkg} "${files}" "${ARGN}")
+  expect_field(${pkg} Installed-Size "^${kib}$")
 endfunction()
 
 # Fails unless control field `field` of the .deb `pkg` matches the regular expression `want`.
@@ -169,6 +174,11 @@ if(GEN STREQUAL "DEB")
   expect_field(${program} Depends "(^|, )libc6 \\(>= ${glibc}\\)(,|$)")
   expect_field(${dev} Depends "^$")
   expect_man_page(${root}/usr/share/man/man1/wordsort.1.gz)
+  # The static library ships without debug information, whatever flags it was built with.
+  run(${OBJDUMP} -h ${root}/${lib}/libradix_sort.a)
+  if(out MATCHES "\\.debug_")
+    message(FATAL_ERROR "${dev}: libradix_sort.a keeps its debug sections")
+  endif()
   expect_output(${emulator} ${root}/usr/bin/wordsort)
   check_consumers(${root}/usr)
 else()
