@@ -24,18 +24,16 @@ make="cmake --preset $preset && cmake --build --preset $preset && cpack --preset
 started=$(date +%s)
 
 git clone -q "$src" "$work/source"
-if ! (cd "$work/source" && reprotest --vary=-user_group --min-cpus=2 --store-dir="$work/store" \
-  -c "$make && ctest --preset $preset -E closed_output" . "$artifacts") >"$work/log" 2>&1; then
+if ! (cd "$work/source" && reprotest --vary=-user_group --min-cpus=2 \
+  -c "$make && ctest --preset $preset -E closed_output" . "$artifacts") >"$work/log" 2>&1 ||
+  ! grep -q '^Reproduction successful$' "$work/log"; then
   tail -n 80 "$work/log"
   echo "reproduce.sh: reprotest found $preset not reproducible, or a build failed" >&2
   exit 1
 fi
-sums=$work/store/control/build/$preset/SHA256SUMS
-if [ ! -s "$sums" ]; then
-  tail -n 40 "$work/log"
-  echo "reproduce.sh: reprotest kept no SHA256SUMS" >&2
-  exit 1
-fi
+# reprotest lists each artifact's SHA-256 once both builds agree.
+grep -E '^[0-9a-f]{64}  ' "$work/log"
+sums=$(sed -n "s|^\([0-9a-f]\{64\}\)  \./build/$preset/SHA256SUMS\$|\1|p" "$work/log")
 verdict="reprotest: reproducible under its default variations"
 
 if [ "$(id -u)" -eq 0 ]; then
@@ -53,14 +51,14 @@ if [ "$(id -u)" -eq 0 ]; then
     echo "reproduce.sh: the $preset build as $account failed" >&2
     exit 1
   fi
-  if ! cmp -s "$sums" "$work/other/build/$preset/SHA256SUMS"; then
-    diff "$sums" "$work/other/build/$preset/SHA256SUMS" >&2 || true
-    echo "reproduce.sh: the $preset build as $account differs from root's" >&2
+  other=$(sha256sum "$work/other/build/$preset/SHA256SUMS" | cut -c1-64)
+  if [ "$other" != "$sums" ]; then
+    cat "$work/other/build/$preset/SHA256SUMS" >&2
+    echo "reproduce.sh: the $preset build as $account differs from reprotest's" >&2
     exit 1
   fi
   verdict="$verdict; the same as $account"
 else
   verdict="$verdict; the build as another account needs root, not run"
 fi
-cat "$sums"
 echo "$verdict [$(($(date +%s) - started)) s]"
