@@ -15,6 +15,7 @@ endmacro()
 
 set(ENV{LC_ALL} C)
 string(TIMESTAMP epoch "%s")  # SOURCE_DATE_EPOCH where set, as it is in a git checkout
+set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 # GNU tar with members sorted by name, owned by root, readable by all and writable by the owner
 # alone, at the commit's time, whoever builds under whatever umask and folder order.
 set(tar tar --sort=name --owner=root:0 --group=root:0 --mode=u+rwX,go=rX --mtime=@${epoch}
@@ -71,14 +72,13 @@ foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
          OUTPUT_FILE ${work}/out.tar.gz)
     file(RENAME ${work}/out.tar.gz ${pkg})
   elseif(pkg MATCHES "\\.zip$")
-    # The same order for the zip: its files sorted by name, each at the commit's time (a zip keeps
-    # local times; the package preset sets TZ to UTC).
+    # The same order for the zip: its files sorted by name. With SOURCE_DATE_EPOCH set, every
+    # time the zip stores for a file (modified, accessed, changed) is the commit's; a zip keeps
+    # local times, and the package preset sets TZ to UTC.
     file(GLOB_RECURSE files RELATIVE ${CPACK_TOPLEVEL_DIRECTORY}
          ${CPACK_TEMPORARY_DIRECTORY}/*)
     list(SORT files)
-    string(TIMESTAMP when "%Y-%m-%d %H:%M:%S" UTC)
-    must(COMMAND ${CMAKE_COMMAND} -E tar cf ${work}/out.zip --format=zip "--mtime=${when} UTC"
-                 -- ${files}
+    must(COMMAND ${CMAKE_COMMAND} -E tar cf ${work}/out.zip --format=zip -- ${files}
          WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY})
     file(RENAME ${work}/out.zip ${pkg})
   endif()
