@@ -72,13 +72,16 @@ foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
          OUTPUT_FILE ${work}/out.tar.gz)
     file(RENAME ${work}/out.tar.gz ${pkg})
   elseif(pkg MATCHES "\\.zip$")
-    # The same order for the zip: its files sorted by name. With SOURCE_DATE_EPOCH set, every
-    # time the zip stores for a file (modified, accessed, changed) is the commit's; a zip keeps
-    # local times, and the package preset sets TZ to UTC.
+    # The same order for the zip: its files sorted by name, each at the commit's time (a zip keeps
+    # local times; the package preset sets TZ to UTC). Info-ZIP's -X leaves out the builder's
+    # account and the files' other times, -D the folder's own entry.
     file(GLOB_RECURSE files RELATIVE ${CPACK_TOPLEVEL_DIRECTORY}
          ${CPACK_TEMPORARY_DIRECTORY}/*)
     list(SORT files)
-    must(COMMAND ${CMAKE_COMMAND} -E tar cf ${work}/out.zip --format=zip -- ${files}
+    list(JOIN files "\n" names)
+    file(WRITE ${work}/names "${names}\n")
+    must(COMMAND touch -d @${epoch} ${files} WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY})
+    must(COMMAND zip -X -D -9 -q ${work}/out.zip -@ INPUT_FILE ${work}/names
          WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY})
     file(RENAME ${work}/out.zip ${pkg})
   endif()
