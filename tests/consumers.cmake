@@ -20,7 +20,9 @@ function(check_consumers tree)
   string(REPLACE "@@" ";" emulator "${EMULATOR}")
   set(build ${WORK}/consumer)
   file(REMOVE_RECURSE ${build})
-  run(${CMAKE_COMMAND} -S ${SOURCE} -B ${build} -G ${GENERATOR}
+  # Configured once and built once: without the check that would configure it again when an input
+  # looks newer, which an install under a faked clock (faketime) makes it look.
+  run(${CMAKE_COMMAND} -S ${SOURCE} -B ${build} -G ${GENERATOR} -DCMAKE_SUPPRESS_REGENERATION=ON
       -Dradix_sort_DIR=${tree}/${LIBDIR}/cmake/radix_sort "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}"
       -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXXFLAGS}"
       "-DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS}")
