@@ -61,4 +61,4 @@ if [ "$(id -u)" -eq 0 ]; then
 else
   verdict="$verdict; the build as another account needs root, not run"
 fi
-echo "$verdict [$(($(date +%s) - started)) s]"
+echo "$verdict; the check took $(($(date +%s) - started)) s"
