@@ -46,7 +46,8 @@ foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
   if(pkg MATCHES "\\.deb$")
     # The members (debian-binary, control.tar.gz, data.tar.gz) are written back in their order
     # with ar's D modifier: mode 644, owner 0 and time 0, whatever the builder's umask and clock.
-    # The control archive is made again around a control file with Debian's Installed-Size.
+    # The control archive is made again around a control file with Debian's Installed-Size and,
+    # where WORDSORT_MULTIARCH names the package, its Multi-Arch field (which CPack cannot set).
     must(COMMAND ${CPACK_AR} t ${pkg} OUTPUT_VARIABLE members)
     must(COMMAND ${CPACK_AR} x ${pkg} WORKING_DIRECTORY ${work})
     string(REGEX REPLACE "\n$" "" members "${members}")
@@ -57,6 +58,14 @@ foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
     file(READ ${work}/control/control control)
     string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control
                          "${control}")
+    string(REGEX MATCH "(^|\n)Package: ([^\n]+)" _ "${control}")
+    set(package "${CMAKE_MATCH_2}")
+    foreach(pair IN LISTS WORDSORT_MULTIARCH)
+      if(pair MATCHES "^${package}=(.+)$")
+        string(REGEX REPLACE "(^|\n)(Architecture: [^\n]+\n)"
+               "\\1\\2Multi-Arch: ${CMAKE_MATCH_1}\n" control "${control}")
+      endif()
+    endforeach()
     file(WRITE ${work}/control/control "${control}")
     file(GLOB files RELATIVE ${work}/control ${work}/control/*)
     list(TRANSFORM files PREPEND ./)
@@ -65,11 +74,13 @@ foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
     file(REMOVE ${pkg})
     must(COMMAND ${CPACK_AR} qcD ${pkg} ${members} WORKING_DIRECTORY ${work})
   elseif(pkg MATCHES "\\.tar\\.gz$")
-    # CPack lists the tree's files in the order the filesystem gives them, with the builder's
-    # own account as their owner.
-    get_filename_component(top ${CPACK_TEMPORARY_DIRECTORY} NAME)
-    must(COMMAND ${tar} -cf - -C ${CPACK_TOPLEVEL_DIRECTORY} ${top} COMMAND gzip -9n
-         OUTPUT_FILE ${work}/out.tar.gz)
+    # The release archive, made again: CPack lists the files in the order the filesystem gives
+    # them, with the builder's own account as their owner. Its one folder is named as the file.
+    get_filename_component(name ${pkg} NAME)
+    string(REGEX REPLACE "\\.tar\\.gz$" "" top "${name}")
+    must(COMMAND ${tar} "--transform=s|^archive|${top}|" -cf - -C ${CPACK_TEMPORARY_DIRECTORY}
+                 archive
+         COMMAND gzip -9n OUTPUT_FILE ${work}/out.tar.gz)
     file(RENAME ${work}/out.tar.gz ${pkg})
   elseif(pkg MATCHES "\\.zip$")
     # The same order for the zip: its files sorted by name, each at the commit's time (a zip keeps

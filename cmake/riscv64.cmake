@@ -1,0 +1,6 @@
+# Toolchain for 64-bit RISC-V Linux: Debian's g++-riscv64-linux-gnu, tests under qemu-riscv64.
+set(CMAKE_SYSTEM_PROCESSOR riscv64)
+set(triple riscv64-linux-gnu)
+set(qemu qemu-riscv64)
+set(debarch riscv64)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-qemu.cmake)
