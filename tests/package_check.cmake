@@ -1,7 +1,7 @@
 # Checks the packages of one CPack generator: what they hold, with what modes and owners, what
 # their control data says, and that the packaged program prints exactly the expected bytes. Called
 # as cmake -P with:
-#   GEN       DEB or ZIP
+#   GEN       DEB, TGZ (the release archive) or ZIP
 #   NAMES     the file names the packages must have, split by @@
 #   SHIPPED   the folder holding the packages a release's package step made; unset: the packages
 #             are made here, from BUILD (the build tree) with CPACK (the cpack program)
@@ -9,10 +9,14 @@
 #   EMULATOR  what runs the target's programs, words split by @@ (empty in a native build)
 #   DEB: LIBDIR (the library folder below the prefix), CONFIG (the build type, in lower case),
 #        GROFF, OBJDUMP, and the settings consumers.cmake reads, for the unpacked packages
+#   TGZ: BARE (what runs the static program where no C library is present, words split by @@),
+#        GROFF and LICENSE (the licence file)
 #   ZIP: OBJDUMP and LICENSE (the licence file the zip's LICENSE.txt is made from)
 #
 #   DEB: wordsort_*.deb holds the program, its man page and docs and nothing of the library;
 #        libradix-sort-dev_*.deb the library, its header, CMake and pkg-config files and docs.
+#   TGZ: one folder of the archive's name holding the static wordsort, wordsort.1, README and
+#        LICENSE, nothing else.
 #   ZIP: one folder holding wordsort.exe, README.txt and LICENSE.txt, nothing else.
 include(${CMAKE_CURRENT_LIST_DIR}/consumers.cmake)
 file(REMOVE_RECURSE ${WORK})
@@ -125,12 +129,16 @@ function(newest_glibc var exe)
   set(${var} ${newest} PARENT_SCOPE)
 endfunction()
 
-# Fails unless the gzipped man page `page` is this version's wordsort(1) and groff formats it
-# without a single warning.
+# Fails unless the man page `page` (gzipped where its name ends in .gz) is this version's
+# wordsort(1) and groff formats it without a single warning.
 function(expect_man_page page)
-  execute_process(COMMAND gzip -dc ${page} OUTPUT_FILE ${WORK}/wordsort.1 RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${page} is not gzipped")
+  if(page MATCHES "\\.gz$")
+    execute_process(COMMAND gzip -dc ${page} OUTPUT_FILE ${WORK}/wordsort.1 RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "${page} is not gzipped")
+    endif()
+  else()
+    configure_file(${page} ${WORK}/wordsort.1 COPYONLY)
   endif()
   file(READ ${WORK}/wordsort.1 text)
   string(REPLACE "." "\\." version "${VERSION}")
@@ -181,6 +189,41 @@ if(GEN STREQUAL "DEB")
   endif()
   expect_output(${emulator} ${root}/usr/bin/wordsort)
   check_consumers(${root}/usr)
+elseif(GEN STREQUAL "TGZ")
+  list(GET pkgs 0 archive)
+  get_filename_component(name ${archive} NAME)
+  string(REGEX REPLACE "\\.tar\\.gz$" "" top "${name}")
+  run(tar -tvzf ${archive})
+  string(REGEX REPLACE "\n$" "" listing "${out}")
+  string(REPLACE "\n" ";" listing "${listing}")
+  set(got "")
+  foreach(line IN LISTS listing)
+    string(REGEX REPLACE " +[0-9]+ [^ ]+ [^ ]+ " " " line "${line}")
+    list(APPEND got "${line}")
+  endforeach()
+  # Every entry owned by root, the program and the folder executable, in name order.
+  set(want "drwxr-xr-x root/root ${top}/" "-rw-r--r-- root/root ${top}/LICENSE"
+           "-rw-r--r-- root/root ${top}/README" "-rwxr-xr-x root/root ${top}/wordsort"
+           "-rw-r--r-- root/root ${top}/wordsort.1")
+  if(NOT got STREQUAL want)
+    list(JOIN got "\n    " got)
+    list(JOIN want "\n    " want)
+    message(FATAL_ERROR "${archive} holds:\n    ${got}\n  want:\n    ${want}")
+  endif()
+  file(ARCHIVE_EXTRACT INPUT ${archive} DESTINATION ${WORK}/archive)
+  set(dir ${WORK}/archive/${top})
+  set(bad "")
+  compare_bytes(bad "LICENSE" ${dir}/LICENSE ${LICENSE})
+  if(bad)
+    message(FATAL_ERROR "${archive}:\n${bad}")
+  endif()
+  file(STRINGS ${dir}/README title LIMIT_COUNT 1)
+  if(NOT title MATCHES "^wordsort ${VERSION} for Linux on ")
+    message(FATAL_ERROR "${top}/README begins '${title}', not with wordsort ${VERSION}")
+  endif()
+  expect_man_page(${dir}/wordsort.1)
+  string(REPLACE "@@" ";" bare "${BARE}")
+  expect_output(${bare} ${dir}/wordsort)
 else()
   list(GET pkgs 0 zip)
   get_filename_component(top ${zip} NAME_WLE)
