@@ -1,8 +1,11 @@
 # Checks that the release archive's program needs nothing of the system it runs on and keeps the
 # hardening of the release build: no program interpreter (so no loader and no shared library),
 # an ELF type DYN where it is a static PIE (EXEC otherwise), a read-only-after-relocation segment
-# (GNU_RELRO), and in main a call to __stack_chk_fail (stack protector) and to a fortified __*_chk
-# function. Called as cmake -P with READELF, OBJDUMP, EXE and PIE (ON for a static PIE).
+# (GNU_RELRO), and the program's own code calling __stack_chk_fail (stack protector) and a
+# fortified __*_chk function. The static C library calls both itself, so the calls are read from
+# the relocations of the program's own object files, which work alike on every CPU (some call
+# through a table that a disassembly does not name). Called as cmake -P with READELF, OBJDUMP,
+# EXE, OBJECTS (the program's object files, split by @@) and PIE (ON for a static PIE).
 include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 run(${READELF} -lhW ${EXE})
 set(headers "${out}")
@@ -21,16 +24,13 @@ endif()
 if(NOT headers MATCHES "\n  GNU_RELRO ")
   string(APPEND bad "it has no GNU_RELRO segment\n")
 endif()
-run(${OBJDUMP} -d --no-show-raw-insn --disassemble=main ${EXE})
-set(main "${out}")
-if(NOT main MATCHES "\n[0-9a-f]+ <main>:\n")
-  string(APPEND bad "no main found to disassemble\n")
+string(REPLACE "@@" ";" objects "${OBJECTS}")
+run(${OBJDUMP} -r ${objects})
+if(NOT out MATCHES "[ \t]__stack_chk_fail([-+]0x[0-9a-f]+)?\n")
+  string(APPEND bad "its code never calls __stack_chk_fail: no stack protector\n")
 endif()
-if(NOT main MATCHES "<__stack_chk_fail>")
-  string(APPEND bad "main never calls __stack_chk_fail: no stack protector\n")
-endif()
-if(NOT main MATCHES "<_*[a-z]+_chk>")
-  string(APPEND bad "main calls no fortified __*_chk function\n")
+if(NOT out MATCHES "[ \t]__[a-z]+_chk([-+]0x[0-9a-f]+)?\n")
+  string(APPEND bad "its code calls no fortified __*_chk function\n")
 endif()
 if(bad)
   message(FATAL_ERROR "${EXE}:\n${bad}")
