@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Measures the whole program against the floor of a bare write and against sort(1): instructions
-# counted by callgrind (repeatable), and wall time from hyperfine in one run. Prints a table.
+# counted by callgrind (repeatable), and wall time from hyperfine in one run. Prints a table, in
+# which each program is compared with the bare write linked as it is: the packages' program and
+# sort(1) with the dynamically linked one, the release archive's static program with the static.
 # Builds the release preset's program and bare write; needs valgrind, hyperfine and a C compiler.
 # The loader's work grows with the environment (about 500 instructions a variable, alike in all
 # three programs), so the number of variables is printed with the table.
@@ -11,14 +13,17 @@ runs=${1:-2000}
 
 # The release build, hardened as the packages are, and the bare write built the same way.
 cmake --preset release >/dev/null &&
-  cmake --build --preset release --target wordsort bare_write >/dev/null
+  cmake --build --preset release --target wordsort bare_write wordsort_static bare_write_static \
+    >/dev/null
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 printf '%s\n' zyjwy abcdefgh nhghne sfgyr snra rrtar >"$tmp/words"
 sortbin=$(command -v sort)
 
-names=("bare write" "wordsort" "LC_ALL=C sort")
-cmds=("$PWD/build/release/bench/bare_write" "$PWD/build/release/app/wordsort" "$sortbin $tmp/words")
+names=("bare write" "wordsort" "LC_ALL=C sort" "static bare write" "static wordsort")
+cmds=("$PWD/build/release/bench/bare_write" "$PWD/build/release/app/wordsort" "$sortbin $tmp/words"
+  "$PWD/build/release/bench/bare_write_static" "$PWD/build/release/app/static/wordsort")
+floor=(0 0 0 3 3) # the row each program is compared with
 
 instr=()
 for c in "${cmds[@]}"; do
@@ -33,9 +38,10 @@ LC_ALL=C hyperfine -N --warmup 100 --runs "$runs" --style none --export-csv "$tm
 mapfile -t medians < <(tail -n +2 "$tmp/times.csv" | cut -d, -f4)
 
 echo "environment: $(env | wc -l) variables"
-printf '%-15s %14s %8s %10s %14s %8s\n' program instructions ratio above "median wall µs" ratio
-for i in 0 1 2; do
-  awk -v name="${names[$i]}" -v n="${instr[$i]}" -v n0="${instr[0]}" -v t="${medians[$i]}" \
-    -v t0="${medians[0]}" 'BEGIN { printf "%-15s %14d %7.3fx %+10d %14.1f %7.2fx\n", name, n,
+printf '%-17s %14s %8s %10s %14s %8s\n' program instructions ratio above "median wall µs" ratio
+for i in "${!names[@]}"; do
+  f=${floor[$i]}
+  awk -v name="${names[$i]}" -v n="${instr[$i]}" -v n0="${instr[$f]}" -v t="${medians[$i]}" \
+    -v t0="${medians[$f]}" 'BEGIN { printf "%-17s %14d %7.3fx %+10d %14.1f %7.2fx\n", name, n,
                                  n / n0, n - n0, t * 1e6, t / t0 }'
 done
