@@ -1,7 +1,8 @@
 # Checks that the release archive's program needs nothing of the system it runs on and keeps the
 # hardening of the release build: no program interpreter (so no loader and no shared library),
 # an ELF type DYN where it is a static PIE (EXEC otherwise), a read-only-after-relocation segment
-# (GNU_RELRO), and the program's own code calling __stack_chk_fail (stack protector) and a
+# (GNU_RELRO), and the program's own code calling __stack_chk_fail (or the __stack_chk_fail_local
+# that 32-bit x86 calls from position-independent code: the stack protector) and a
 # fortified __*_chk function. The static C library calls both itself, so the calls are read from
 # the relocations of the program's own object files, which work alike on every CPU (some call
 # through a table that a disassembly does not name). Called as cmake -P with READELF, OBJDUMP,
@@ -26,7 +27,7 @@ if(NOT headers MATCHES "\n  GNU_RELRO ")
 endif()
 string(REPLACE "@@" ";" objects "${OBJECTS}")
 run(${OBJDUMP} -r ${objects})
-if(NOT out MATCHES "[ \t]__stack_chk_fail([-+]0x[0-9a-f]+)?\n")
+if(NOT out MATCHES "[ \t]__stack_chk_fail(_local)?([-+]0x[0-9a-f]+)?\n")
   string(APPEND bad "its code never calls __stack_chk_fail: no stack protector\n")
 endif()
 if(NOT out MATCHES "[ \t]__[a-z]+_chk([-+]0x[0-9a-f]+)?\n")
