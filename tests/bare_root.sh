@@ -5,6 +5,7 @@
 # is the program's, or 128 plus the number of the signal that ended it, as a shell reports it.
 #   bare_root.sh PARENT PROGRAM [ARGUMENT...]    PARENT: where the root folder is made
 set -eu
+mkdir -p "$1"
 root=$(mktemp -d "$1/root.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 cp "$2" "$root/program"
