@@ -6,7 +6,9 @@
 # fortified __*_chk function. The static C library calls both itself, so the calls are read from
 # the relocations of the program's own object files, which work alike on every CPU (some call
 # through a table that a disassembly does not name). Called as cmake -P with READELF, OBJDUMP,
-# EXE, OBJECTS (the program's object files, split by @@) and PIE (ON for a static PIE).
+# EXE, OBJECTS (the program's object files, split by @@), PIE (ON for a static PIE) and CALLS (ON
+# where the compiler is GCC, as in every release: clang 14 needs no canary in this code and
+# fortifies no printf-like call, so there the calls are not looked for).
 include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 run(${READELF} -lhW ${EXE})
 set(headers "${out}")
@@ -25,15 +27,21 @@ endif()
 if(NOT headers MATCHES "\n  GNU_RELRO ")
   string(APPEND bad "it has no GNU_RELRO segment\n")
 endif()
-string(REPLACE "@@" ";" objects "${OBJECTS}")
-run(${OBJDUMP} -r ${objects})
-if(NOT out MATCHES "[ \t]__stack_chk_fail(_local)?([-+]0x[0-9a-f]+)?\n")
-  string(APPEND bad "its code never calls __stack_chk_fail: no stack protector\n")
-endif()
-if(NOT out MATCHES "[ \t]__[a-z]+_chk([-+]0x[0-9a-f]+)?\n")
-  string(APPEND bad "its code calls no fortified __*_chk function\n")
+if(CALLS)
+  string(REPLACE "@@" ";" objects "${OBJECTS}")
+  run(${OBJDUMP} -r ${objects})
+  if(NOT out MATCHES "[ \t]__stack_chk_fail(_local)?([-+]0x[0-9a-f]+)?\n")
+    string(APPEND bad "its code never calls __stack_chk_fail: no stack protector\n")
+  endif()
+  if(NOT out MATCHES "[ \t]__[a-z]+_chk([-+]0x[0-9a-f]+)?\n")
+    string(APPEND bad "its code calls no fortified __*_chk function\n")
+  endif()
 endif()
 if(bad)
   message(FATAL_ERROR "${EXE}:\n${bad}")
 endif()
-message(STATUS "${EXE}: static, ELF type ${type}, GNU_RELRO, stack protector and fortified calls")
+if(CALLS)
+  message(STATUS "${EXE}: static, ELF type ${type}, GNU_RELRO, stack protector, fortified calls")
+else()
+  message(STATUS "${EXE}: static, ELF type ${type}, GNU_RELRO (calls not looked for)")
+endif()
