@@ -6,9 +6,10 @@
 # fortified __*_chk function. The static C library calls both itself, so the calls are read from
 # the relocations of the program's own object files, which work alike on every CPU (some call
 # through a table that a disassembly does not name). Called as cmake -P with READELF, OBJDUMP,
-# EXE, OBJECTS (the program's object files, split by @@), PIE (ON for a static PIE) and CALLS (ON
-# where the compiler is GCC, as in every release: clang 14 needs no canary in this code and
-# fortifies no printf-like call, so there the calls are not looked for).
+# EXE, OBJECTS (the program's object files, split by @@), PIE (ON for a static PIE) and CALLS (1
+# in a release build by GCC, as every release is: other builds lack the release hardening, and
+# clang 14 needs no canary in this code and fortifies no printf-like call, so there the calls
+# are not looked for).
 include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 run(${READELF} -lhW ${EXE})
 set(headers "${out}")
