@@ -1,4 +1,5 @@
-# Toolchain for 64-bit ARM Linux, where char is unsigned: Debian's g++-aarch64-linux-gnu, tests under qemu-aarch64.
+# Toolchain for 64-bit ARM Linux, where char is unsigned: Debian's g++-aarch64-linux-gnu, tests
+# under qemu-aarch64.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(triple aarch64-linux-gnu)
 set(qemu qemu-aarch64)

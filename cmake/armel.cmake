@@ -1,4 +1,5 @@
-# Toolchain for 32-bit ARM Linux (EABI, soft floating point): Debian's g++-arm-linux-gnueabi, tests under qemu-arm.
+# Toolchain for 32-bit ARM Linux (EABI, soft floating point): Debian's g++-arm-linux-gnueabi, tests
+# under qemu-arm.
 set(CMAKE_SYSTEM_PROCESSOR armv5tel)
 set(triple arm-linux-gnueabi)
 set(qemu qemu-arm)

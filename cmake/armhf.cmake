@@ -1,4 +1,5 @@
-# Toolchain for 32-bit ARM Linux with hardware floating point: Debian's g++-arm-linux-gnueabihf, tests under qemu-arm.
+# Toolchain for 32-bit ARM Linux with hardware floating point: Debian's g++-arm-linux-gnueabihf,
+# tests under qemu-arm.
 set(CMAKE_SYSTEM_PROCESSOR armv7l)
 set(triple arm-linux-gnueabihf)
 set(qemu qemu-arm)

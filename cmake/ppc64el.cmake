@@ -1,4 +1,5 @@
-# Toolchain for 64-bit little-endian POWER Linux: Debian's g++-powerpc64le-linux-gnu, tests under qemu-ppc64le.
+# Toolchain for 64-bit little-endian POWER Linux: Debian's g++-powerpc64le-linux-gnu, tests under
+# qemu-ppc64le.
 set(CMAKE_SYSTEM_PROCESSOR ppc64le)
 set(triple powerpc64le-linux-gnu)
 set(qemu qemu-ppc64le)

@@ -1,4 +1,5 @@
-# Toolchain for IBM Z Linux, a big-endian machine: Debian's g++-s390x-linux-gnu, tests under qemu-s390x.
+# Toolchain for IBM Z Linux, a big-endian machine: Debian's g++-s390x-linux-gnu, tests under
+# qemu-s390x.
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(triple s390x-linux-gnu)
 set(qemu qemu-s390x)
