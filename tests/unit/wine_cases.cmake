@@ -2,8 +2,8 @@
 # under Wine, then adds one test per case, so that each case passes, fails or shows as skipped on
 # its own. Listing starts Wine's own server for the prefix; it is stopped again before the run,
 # whose fixture starts the one server that all tests share. Set by the generated file that
-# includes this one: EXE (px_test.exe), WINE, WINESERVER, WINEENV (NAME=VALUE list), FIXTURE and
-# TIMEOUT.
+# includes this one: EXE (px_test.exe), WINE, WINESERVER, WINEENV (NAME=VALUE list), FIXTURE,
+# LABEL and TIMEOUT.
 foreach(pair IN LISTS WINEENV)
   string(REGEX MATCH "^([^=]+)=(.*)$" _ "${pair}")
   set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
@@ -30,11 +30,12 @@ if(NOT cases)
   # Nothing listed is a failure of the run, never an empty pass.
   add_test(px_test_list ${CMAKE_COMMAND} -E false)
   set_tests_properties(px_test_list PROPERTIES FIXTURES_REQUIRED "${FIXTURE}" ENVIRONMENT
-                       "${WINEENV}")
+                       "${WINEENV}" LABELS ${LABEL})
   message(WARNING "${EXE} --gtest_list_tests under ${WINE} failed (${rc}):\n${out}${err}")
 endif()
 foreach(case IN LISTS cases)
   add_test(${case} ${WINE} ${EXE} --gtest_filter=${case})
   set_tests_properties(${case} PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
-                       FIXTURES_REQUIRED "${FIXTURE}" ENVIRONMENT "${WINEENV}" TIMEOUT ${TIMEOUT})
+                       FIXTURES_REQUIRED "${FIXTURE}" ENVIRONMENT "${WINEENV}" TIMEOUT ${TIMEOUT}
+                       LABELS ${LABEL})
 endforeach()

@@ -6,7 +6,7 @@
 # layout, environment, home and PATH. Its one other variation, another user and group, needs
 # sudo's host option, which Debian 12's sudo refuses; run as root, this check therefore builds a
 # third time under an account it creates (with setpriv), which must give the same bytes.
-#   cmake/reproduce.sh PRESET    checks the last commit, not the work tree: commit first
+#   tests/release/reproduce.sh PRESET    checks the last commit, not the work tree: commit first
 # The varied build configures, builds, packages and runs the suite on what it made, apart from
 # the closed-output tests: faketime's preload library opens a file at start-up, which takes the
 # closed descriptor 1, so that the program's output has somewhere to go. The release workflow

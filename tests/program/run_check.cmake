@@ -1,15 +1,15 @@
 # Runs one command and checks its exit status, standard output and standard error.
 # Called as cmake -P with:
-#   CMD       the command, its words separated by @@
+#   CMD       the command, its words joined by @@ (see words() in cmake/helpers.cmake)
 #   RC        a regular expression the exit status must match
 #   GOT       the file standard output is captured in, compared from there byte for byte
 #   OUT_FILE  a file holding the exact bytes standard output must be (unset: output must be empty)
 #   ERR       a regular expression standard error must match (unset: not checked)
-#   ENV       NAME=VALUE pairs separated by @@, set for the command
-include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
-string(REPLACE "@@" ";" cmd "${CMD}")
+#   ENV       NAME=VALUE pairs joined by @@, set for the command
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/helpers.cmake)
+split_words(cmd "${CMD}")
 if(DEFINED ENV)
-  string(REPLACE "@@" ";" env "${ENV}")
+  split_words(env "${ENV}")
   foreach(pair IN LISTS env)
     string(REGEX MATCH "^([^=]+)=(.*)$" _ "${pair}")
     set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")

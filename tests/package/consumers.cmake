@@ -3,8 +3,8 @@
 # (find_package) and a plain compile of its main.cpp with the flags pkg-config gives. Fails unless
 # every folder either names lies inside TREE, so that a package file pointing at the host's own
 # /usr cannot pass. Reads SOURCE, WORK, GENERATOR, LIBDIR, CXX, CXXFLAGS, LDFLAGS, PKG_CONFIG,
-# TOOLCHAIN and EMULATOR (words split by @@) as the scripts that include it are given them.
-include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
+# TOOLCHAIN and EMULATOR (words joined by @@) as the scripts that include it are given them.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/helpers.cmake)
 
 # Fails unless the folder `path` lies inside `tree` and holds the file `want`.
 function(expect_inside what tree path want)
@@ -17,7 +17,7 @@ function(expect_inside what tree path want)
 endfunction()
 
 function(check_consumers tree)
-  string(REPLACE "@@" ";" emulator "${EMULATOR}")
+  split_words(emulator "${EMULATOR}")
   set(build ${WORK}/consumer)
   file(REMOVE_RECURSE ${build})
   # Configured once and built once: without the check that would configure it again when an input

@@ -1,0 +1,29 @@
+# What each package ships: the one list of its files, by path below the package's root, that the
+# install check and the package checks compare what was made with. The install rules are written
+# apart from it (packaging/CMakeLists.txt), so a file added to them alone, or left out of them,
+# fails those checks. shipped(VAR PACKAGE LIBDIR CONFIG) sets VAR to the files of PACKAGE:
+#   wordsort, libradix-sort-dev  below the install prefix (the .debs add usr/ in front);
+#                                LIBDIR is the library folder below the prefix, CONFIG the build
+#                                type in lower case, which names one of the CMake package's files
+#   archive                      the release archive, below its one folder
+#   zip                          the Windows zip, below its one folder
+function(shipped var package libdir config)
+  if(package STREQUAL "wordsort")
+    set(files bin/wordsort share/man/man1/wordsort.1.gz share/doc/wordsort/copyright
+              share/doc/wordsort/changelog.gz)
+  elseif(package STREQUAL "libradix-sort-dev")
+    set(cmake ${libdir}/cmake/radix_sort)
+    set(files include/radix_sort.h ${libdir}/libradix_sort.a
+              ${cmake}/radix_sort-config.cmake ${cmake}/radix_sort-config-version.cmake
+              ${cmake}/radix_sort-targets.cmake ${cmake}/radix_sort-targets-${config}.cmake
+              ${libdir}/pkgconfig/radix_sort.pc
+              share/doc/libradix-sort-dev/copyright share/doc/libradix-sort-dev/changelog.gz)
+  elseif(package STREQUAL "archive")
+    set(files LICENSE README wordsort wordsort.1)
+  elseif(package STREQUAL "zip")
+    set(files LICENSE.txt README.txt wordsort.exe)
+  else()
+    message(FATAL_ERROR "shipped: no package '${package}'")
+  endif()
+  set(${var} ${files} PARENT_SCOPE)
+endfunction()
