@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Reproduces every figure in README's Performance section: px and its peers into docs/bench.json
+# Reproduces every figure in docs/performance.md: px and its peers into docs/bench.json
 # and docs/bench.png (with the machine noted in docs/bench-machine.txt), then the whole-program
 # table. Takes about ten minutes. Needs Google Benchmark, valgrind, hyperfine, gnuplot, python3.
 set -euo pipefail
