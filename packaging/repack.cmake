@@ -14,7 +14,8 @@ set(tar tar --sort=name --owner=root:0 --group=root:0 --mode=u+rwX,go=rX --mtime
 
 # Installed-Size as dpkg-gencontrol counts it: each regular file's size in KiB, rounded up, and
 # one KiB for every other entry, the top folder included. CPack adds up the folders' own sizes,
-# which depend on the filesystem the package was made on.
+# which depend on the filesystem the package was made on. tests/package/deb_check.cmake counts it
+# again, apart from this, from the package's listing: a change to one rule must be made to both.
 function(installed_size var datatar)
   run(tar -tvzf ${datatar})
   string(REGEX REPLACE "\n$" "" listing "${out}")

@@ -9,7 +9,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/packages.cmake)
 # Fails unless the .deb `pkg` holds exactly the files in ARGN, below folders only, every entry
 # owned by root with the modes Debian wants: 755 for folders and usr/bin/wordsort, 644 for the
 # rest; and unless its Installed-Size is what dpkg-gencontrol counts from those entries: each
-# file's size in KiB rounded up, one KiB for each folder, the top one included.
+# file's size in KiB rounded up, one KiB for each folder, the top one included. The package step
+# (packaging/repack.cmake) writes that field by the same rule, counted apart from this.
 function(expect_deb_files pkg)
   run(dpkg-deb --contents ${pkg})
   string(REGEX REPLACE "\n$" "" listing "${out}")
