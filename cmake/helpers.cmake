@@ -57,15 +57,20 @@ function(expect_match var text pattern why)
   endif()
 endfunction()
 
-# Fails unless `got` and `want`, two lists, hold the same items, in any order.
-function(expect_same what got want)
-  list(SORT got)
-  list(SORT want)
+# Fails unless `got` and `want`, two lists, hold the same items in the same order.
+function(expect_equal what got want)
   if(NOT got STREQUAL want)
     list(JOIN got "\n    " got)
     list(JOIN want "\n    " want)
     message(FATAL_ERROR "${what} holds:\n    ${got}\n  want:\n    ${want}")
   endif()
+endfunction()
+
+# Fails unless `got` and `want`, two lists, hold the same items, in any order.
+function(expect_same what got want)
+  list(SORT got)
+  list(SORT want)
+  expect_equal("${what}" "${got}" "${want}")
 endfunction()
 
 # Sets `var` to the bytes of `file` for a message: printable ASCII as itself, every other byte as
