@@ -1,27 +1,22 @@
-// A replacement of the global nothrow operator new for test programs: the Nth call fails, with N
-// read from the environment variable WORDSORT_FAIL_NEW (unset or 0: no call fails).
+// Makes the program's allocations fail on request: linked with --wrap=malloc, every call of
+// malloc in the program's own code comes here, and the Nth fails, with N read from the
+// environment variable WORDSORT_FAIL_NEW (unset or 0: no call fails). The C library's own calls
+// are not redirected, so that only the program's allocations are counted.
+#include <cstddef>
 #include <cstdlib>
-#include <new>
 
-namespace {
+extern "C" {
 
-long calls = 0;  // nothrow allocations asked for so far
+void* __real_malloc(std::size_t size);  // the C library's malloc
+void* __wrap_malloc(std::size_t size);
 
-long failat() {
-  static const long n = [] {
-    const char* s = std::getenv("WORDSORT_FAIL_NEW");
-    return s == nullptr ? 0L : std::strtol(s, nullptr, 10);
-  }();
-  return n;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t& /*unused*/) noexcept {
+void* __wrap_malloc(std::size_t size) {
+  static long calls = 0;                             // allocations asked for so far
+  const char* n = std::getenv("WORDSORT_FAIL_NEW");  // the call that fails
   ++calls;
-  if (calls == failat()) {
+  if (n != nullptr && calls == std::strtol(n, nullptr, 10)) {
     return nullptr;
   }
-  // The ordinary operator new, so that the usual operator delete releases what this returns.
-  return ::operator new(size);
+  return __real_malloc(size);
+}
 }
