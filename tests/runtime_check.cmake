@@ -52,7 +52,7 @@ endif()
 # dynamic symbols it imports.
 run(${OBJDUMP} -t ${EXE})
 set(table "${out}")
-if(NOT kind STREQUAL "Windows program")
+if(kind STREQUAL "dynamic ELF program" OR headers MATCHES "\nDynamic Section:")
   run(${OBJDUMP} -T ${EXE})
   string(APPEND table "\n${out}")
 endif()
