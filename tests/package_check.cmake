@@ -130,10 +130,12 @@ function(newest_glibc var exe)
 endfunction()
 
 # The Debian package that provides each shared library a program can need, by soname: the C
-# library's own libraries and its loader (under each CPU's name) come with libc6.
+# library's own libraries and its loader (under each CPU's name) come with libc6; a sanitizer
+# build's program needs the sanitizers' runtimes too.
 set(sonames "libc\\.so\\.6" "libm\\.so\\.6" "ld-linux(-[a-z0-9_-]+)?\\.so\\.[0-9]" "ld64\\.so\\.[12]"
-            "ld\\.so\\.1" "libstdc\\+\\+\\.so\\.6" "libgcc_s\\.so\\.1")
-set(providers libc6 libc6 libc6 libc6 libc6 libstdc++6 libgcc-s1)
+            "ld\\.so\\.1" "libstdc\\+\\+\\.so\\.6" "libgcc_s\\.so\\.1" "libasan\\.so\\.8"
+            "libubsan\\.so\\.1")
+set(providers libc6 libc6 libc6 libc6 libc6 libstdc++6 libgcc-s1 libasan8 libubsan1)
 
 # Fails unless the Depends of the .deb `pkg` names the package of every shared library that its
 # program `exe` needs (its NEEDED entries), or when one of them is not in the table above.
