@@ -4,8 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -13,11 +13,17 @@ constexpr std::int32_t nwords = 6;  // rows in the word table
 constexpr std::int32_t radix = 27;  // buckets px uses: bucket 0 and one per letter
 constexpr std::int32_t width = 9;   // positions sorted on: one more than the longest word
 
+// A new record from the C library's allocator, released with std::free; null when memory runs
+// out. yk is a plain structure, so the storage is the record.
+yk* record() {
+  return static_cast<yk*>(std::malloc(sizeof(yk)));
+}
+
 // Releases every record of the list that starts at r.
 void release(yk* r) {
   while (r != nullptr) {
     yk* n = r->next;
-    delete r;
+    std::free(r);
     r = n;
   }
 }
@@ -59,13 +65,13 @@ int main() {
   constexpr char words[nwords][keylen] = {"zyjwy", "abcdefgh", "nhghne", "sfgyr", "snra", "rrtar"};
 
   // The header record stands in front of the list; its key is never filled or read.
-  yk* header = new (std::nothrow) yk;
+  yk* header = record();
   if (header == nullptr) {
     return fail("out of memory", nullptr);
   }
   yk* last = header;  // the last record of the list built so far
   for (std::int32_t i = 0; i < nwords; ++i) {
-    yk* r = new (std::nothrow) yk;
+    yk* r = record();
     if (r == nullptr) {
       last->next = nullptr;
       release(header);

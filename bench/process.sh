@@ -5,7 +5,8 @@
 # sort(1) with the dynamically linked one, the release archive's static program with the static.
 # Builds the release preset's program and bare write; needs valgrind, hyperfine and a C compiler.
 # The loader's work grows with the environment (about 500 instructions a variable, alike in all
-# three programs), so the number of variables is printed with the table.
+# three programs), so the count is taken twice: with one variable and with the shell's. Each
+# program's size in bytes stands beside its figures (sort(1)'s is its own file's).
 #   bench/process.sh [RUNS]    RUNS: hyperfine runs per program (default 2000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,23 +26,33 @@ cmds=("$PWD/build/release/bench/bare_write" "$PWD/build/release/app/wordsort" "$
   "$PWD/build/release/bench/bare_write_static" "$PWD/build/release/app/static/wordsort")
 floor=(0 0 0 3 3) # the row each program is compared with
 
-instr=()
-for c in "${cmds[@]}"; do
+# Instructions with the shell's environment, and with one variable alone (env -i LC_ALL=C).
+valgrind=$(command -v valgrind)
+count() {
   # shellcheck disable=SC2086 # the command's words are meant to split
-  n=$(LC_ALL=C valgrind --tool=callgrind --callgrind-out-file=/dev/null $c 2>&1 >/dev/null |
-    sed -n 's/.*Collected : *//p')
-  instr+=("$n")
+  "$@" --tool=callgrind --callgrind-out-file=/dev/null $c 2>&1 >/dev/null |
+    sed -n 's/.*Collected : *//p'
+}
+instr=()
+instr1=()
+sizes=()
+for c in "${cmds[@]}"; do
+  instr+=("$(LC_ALL=C count "$valgrind")")
+  instr1+=("$(count env -i LC_ALL=C "$valgrind")")
+  sizes+=("$(stat -c %s "${c%% *}")")
 done
 
 LC_ALL=C hyperfine -N --warmup 100 --runs "$runs" --style none --export-csv "$tmp/times.csv" \
   "${cmds[@]}" >/dev/null 2>&1
 mapfile -t medians < <(tail -n +2 "$tmp/times.csv" | cut -d, -f4)
 
-echo "environment: $(env | wc -l) variables"
-printf '%-17s %14s %8s %10s %14s %8s\n' program instructions ratio above "median wall µs" ratio
+echo "instructions with one variable (env -i LC_ALL=C) and with this shell's $(env | wc -l)"
+printf '%-17s %8s %12s %7s %12s %7s %8s %14s %7s\n' program bytes "1 variable" ratio "shell" ratio \
+  above "median wall µs" ratio
 for i in "${!names[@]}"; do
   f=${floor[$i]}
-  awk -v name="${names[$i]}" -v n="${instr[$i]}" -v n0="${instr[$f]}" -v t="${medians[$i]}" \
-    -v t0="${medians[$f]}" 'BEGIN { printf "%-17s %14d %7.3fx %+10d %14.1f %7.2fx\n", name, n,
-                                 n / n0, n - n0, t * 1e6, t / t0 }'
+  awk -v name="${names[$i]}" -v size="${sizes[$i]}" -v m="${instr1[$i]}" -v m0="${instr1[$f]}" \
+    -v n="${instr[$i]}" -v n0="${instr[$f]}" -v t="${medians[$i]}" -v t0="${medians[$f]}" \
+    'BEGIN { printf "%-17s %8d %12d %6.3fx %12d %6.3fx %+8d %14.1f %6.2fx\n", name, size, m,
+                    m / m0, n, n / n0, n - n0, t * 1e6, t / t0 }'
 done

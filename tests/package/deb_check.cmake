@@ -74,6 +74,44 @@ function(newest_glibc var exe)
   set(${var} ${newest} PARENT_SCOPE)
 endfunction()
 
+# The Debian package that provides each shared library a program can need, by soname: the C
+# library's own libraries and its loader (under each CPU's name) come with libc6; a sanitizer
+# build's program needs the sanitizers' runtimes too.
+set(sonames "libc\\.so\\.6" "libm\\.so\\.6" "ld-linux(-[a-z0-9_-]+)?\\.so\\.[0-9]" "ld64\\.so\\.[12]"
+            "ld\\.so\\.1" "libstdc\\+\\+\\.so\\.6" "libgcc_s\\.so\\.1" "libasan\\.so\\.8"
+            "libubsan\\.so\\.1")
+set(providers libc6 libc6 libc6 libc6 libc6 libstdc++6 libgcc-s1 libasan8 libubsan1)
+
+# Fails unless the Depends of the .deb `pkg` names the package of every shared library that its
+# program `exe` needs (its NEEDED entries), or when one of them is not in the table above.
+function(expect_needed_named pkg exe)
+  run(${OBJDUMP} -p ${exe})
+  string(REGEX MATCHALL "\n *NEEDED +[^\n]+" needed "${out}")
+  list(TRANSFORM needed REPLACE "^\n *NEEDED +" "")
+  if(NOT needed)
+    message(FATAL_ERROR "${exe} needs no shared library, or ${OBJDUMP} cannot read it")
+  endif()
+  run(dpkg-deb --field ${pkg} Depends)
+  string(STRIP "${out}" depends)
+  foreach(library IN LISTS needed)
+    set(package "")
+    foreach(soname provider IN ZIP_LISTS sonames providers)
+      if(library MATCHES "^${soname}$")
+        set(package ${provider})
+      endif()
+    endforeach()
+    if(package STREQUAL "")
+      message(FATAL_ERROR "${exe} needs ${library}, which no package of the test's table provides")
+    endif()
+    string(REGEX REPLACE "([.+])" "\\\\\\1" name "${package}")
+    if(NOT depends MATCHES "(^|, )${name}( \\(|,|$)")
+      message(FATAL_ERROR "${pkg}: ${exe} needs ${library}, from ${package}, but Depends is "
+                          "'${depends}'")
+    endif()
+  endforeach()
+  message(STATUS "${pkg}: Depends '${depends}' names the package of each of ${needed}")
+endfunction()
+
 packages(pkgs DEB)
 list(GET pkgs 0 program)
 list(GET pkgs 1 dev)
@@ -96,6 +134,7 @@ endforeach()
 newest_glibc(glibc ${root}/usr/bin/wordsort)
 string(REPLACE "." "\\." glibc "${glibc}")
 expect_field(${program} Depends "(^|, )libc6 \\(>= ${glibc}\\)(,|$)")
+expect_needed_named(${program} ${root}/usr/bin/wordsort)
 expect_field(${dev} Depends "^$")
 expect_man_page(${root}/usr/share/man/man1/wordsort.1.gz)
 # The static library ships without debug information, whatever flags it was built with.
