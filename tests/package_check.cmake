@@ -202,7 +202,8 @@ elseif(GEN STREQUAL "TGZ")
     list(APPEND got "${line}")
   endforeach()
   # Every entry owned by root, the program and the folder executable, in name order.
-  set(want "drwxr-xr-x root/root ${top}/" "-rw-r--r-- root/root ${top}/LICENSE"
+  set(want "drwxr-xr-x root/root ${top}/" "-rw-r--r-- root/root ${top}/LGPL-2.1"
+           "-rw-r--r-- root/root ${top}/LICENSE" "-rw-r--r-- root/root ${top}/NOTICE"
            "-rw-r--r-- root/root ${top}/README" "-rwxr-xr-x root/root ${top}/wordsort"
            "-rw-r--r-- root/root ${top}/wordsort.1")
   if(NOT got STREQUAL want)
@@ -229,7 +230,7 @@ else()
   get_filename_component(top ${zip} NAME_WLE)
   file(ARCHIVE_EXTRACT INPUT ${zip} DESTINATION ${WORK}/zip)
   file(GLOB_RECURSE got RELATIVE ${WORK}/zip ${WORK}/zip/*)
-  expect_same(${zip} "${got}" "${top}/wordsort.exe;${top}/README.txt;${top}/LICENSE.txt")
+  expect_same(${zip} "${got}" "${top}/wordsort.exe;${top}/README.txt;${top}/LICENSE.txt;${top}/THIRD-PARTY-NOTICES.txt")
   # Both text files have Windows line ends: every line feed follows a carriage return, and no
   # carriage return stands alone. LICENSE.txt is LICENSE with those line ends.
   foreach(name IN ITEMS README.txt LICENSE.txt)
