@@ -13,3 +13,6 @@ set(status [[When the reader of a pipe has gone, SIGPIPE
 ends the program where that signal is at its default, as in a shell (status
 141 there); where it is ignored, the write fails as above.]])
 set(licence LICENSE)
+set(notices [[The program contains the GNU C Library, which is under
+the LGPL 2.1 or later (LGPL-2.1): NOTICE names the version linked in, where
+its source is published, and how to relink the program.@libc_note@]])

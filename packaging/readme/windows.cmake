@@ -14,3 +14,5 @@ set(status [[A pipe whose reader has gone fails the write
 too. In a Command Prompt, "echo %ERRORLEVEL%" shows the status; in PowerShell,
 "$LASTEXITCODE".]])
 set(licence LICENSE.txt)
+set(notices [[The program contains parts of the mingw-w64 and GCC
+runtimes: THIRD-PARTY-NOTICES.txt holds their licences and notices.]])
