@@ -16,4 +16,4 @@ foreach(f bin/wordsort share/man/man1/wordsort.1.gz include/radix_sort.h ${LIBDI
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
-check_consumers(${tree})
+check_consumers(${tree} ${tree})
