@@ -85,7 +85,9 @@ function(expect_query pkg format expect)
     message(FATAL_ERROR "${pkg}: ${format} gives '${out}', want '${expect}'")
   endif()
 endfunction()
-foreach(pkg files IN ZIP_LISTS want "program_files;devel_files")
+set(pkgs ${program} ${devel})
+set(tables program_files devel_files)
+foreach(pkg files IN ZIP_LISTS pkgs tables)
   string(REGEX REPLACE "-${VERSION}-1\\..*$" "" name ${pkg})
   expect_query(${pkg} "%{NAME} %{VERSION} %{RELEASE} %{ARCH} %{LICENSE}"
                "${name} ${VERSION} 1 ${arch} MIT")
@@ -111,12 +113,17 @@ foreach(pkg files IN ZIP_LISTS want "program_files;devel_files")
   endif()
 endforeach()
 
-# Installed into a root of its own, with the database inside it; no dependency is checked, as the
+# Installed into a root of its own, with the database inside it (rpm reads --dbpath below
+# --root), whatever the host's or the user's rpm settings say; no dependency is checked, as the
 # root holds no C library, and the CPU may not be the host's.
 set(root ${WORK}/root)
 file(MAKE_DIRECTORY ${root})
-run(${RPM} -i --root ${root} --nodeps --ignorearch --noscripts ${DIR}/${program} ${DIR}/${devel})
-run(${RPM} --root ${root} -qa --qf "%{NAME}\n")
+set(db --root ${root} --dbpath /var/lib/rpm)
+run(${RPM} -i ${db} --nodeps --ignorearch --noscripts ${DIR}/${program} ${DIR}/${devel})
+if(NOT IS_DIRECTORY ${root}/var/lib/rpm)
+  message(FATAL_ERROR "rpm kept no database in the scratch root ${root}")
+endif()
+run(${RPM} ${db} -qa --qf "%{NAME}\n")
 string(REGEX REPLACE "\n$" "" installed "${out}")
 string(REPLACE "\n" ";" installed "${installed}")
 list(SORT installed)
@@ -125,7 +132,15 @@ if(NOT installed STREQUAL "radix-sort-devel;wordsort")
 endif()
 
 # The program needs the C library's newest symbol version that it uses, as rpm's generator finds.
-newest_glibc(glibc ${root}/usr/bin/wordsort)
+run(${OBJDUMP} -T ${root}/usr/bin/wordsort)
+string(REGEX MATCHALL "GLIBC_[0-9]+\\.[0-9]+" versions "${out}")
+list(TRANSFORM versions REPLACE "GLIBC_" "")
+list(SORT versions COMPARE NATURAL ORDER DESCENDING)
+if(NOT versions)
+  message(FATAL_ERROR "${program}: the program needs no GLIBC_ symbol version, or ${OBJDUMP} "
+                      "cannot read it")
+endif()
+list(GET versions 0 glibc)
 run(${RPM} -qp --requires ${DIR}/${program})
 string(REPLACE "." "\\." glibc "${glibc}")
 if(NOT out MATCHES "(^|\n)libc\\.so\\.6\\(GLIBC_${glibc}\\)")
