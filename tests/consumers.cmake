@@ -1,10 +1,11 @@
 # check_consumers(TREE PREFIX): builds the two kinds of consumer against the installed tree TREE
-# (the folder that holds include/ and LIBDIR), installed for the prefix PREFIX, and runs them: the CMake project in SOURCE
-# (find_package) and a plain compile of its main.cpp with the flags pkg-config gives. Fails unless
-# every folder either names lies inside TREE, so that a package file pointing at the host's own
-# /usr cannot pass, and unless radix_sort.pc states PREFIX itself as its prefix. Where TREE is not
-# PREFIX (an unpacked package, whose files are made for /usr), TREE must end in PREFIX, and
-# pkg-config reads the tree as a system root put in front of every folder it names. Reads SOURCE, WORK, GENERATOR, LIBDIR, CXX, CXXFLAGS, LDFLAGS, PKG_CONFIG,
+# (the folder that holds include/ and LIBDIR), installed for the prefix PREFIX, and runs them: the
+# CMake project in SOURCE (find_package) and a plain compile of its main.cpp with the flags
+# pkg-config gives. Fails unless every folder either names lies inside TREE, so that a package
+# file pointing at the host's own /usr cannot pass, and unless radix_sort.pc states PREFIX itself
+# as its prefix. Where TREE is not PREFIX (an unpacked package, whose files are made for /usr),
+# TREE must end in PREFIX, and pkg-config reads the tree as a system root put in front of every
+# folder it names. Reads SOURCE, WORK, GENERATOR, LIBDIR, CXX, CXXFLAGS, LDFLAGS, PKG_CONFIG,
 # TOOLCHAIN and EMULATOR (words split by @@) as the scripts that include it are given them.
 include(${CMAKE_CURRENT_LIST_DIR}/helpers.cmake)
 
