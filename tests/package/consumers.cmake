@@ -1,8 +1,11 @@
-# check_consumers(TREE): builds the two kinds of consumer against the installed tree TREE (the
-# folder that holds include/ and LIBDIR) and runs them: the CMake project in SOURCE
-# (find_package) and a plain compile of its main.cpp with the flags pkg-config gives. Fails unless
-# every folder either names lies inside TREE, so that a package file pointing at the host's own
-# /usr cannot pass. Reads SOURCE, WORK, GENERATOR, LIBDIR, CXX, CXXFLAGS, LDFLAGS, PKG_CONFIG,
+# check_consumers(TREE PREFIX): builds the two kinds of consumer against the installed tree TREE
+# (the folder that holds include/ and LIBDIR), installed for the prefix PREFIX, and runs them: the
+# CMake project in SOURCE (find_package) and a plain compile of its main.cpp with the flags
+# pkg-config gives. Fails unless every folder either names lies inside TREE, so that a package
+# file pointing at the host's own /usr cannot pass, and unless radix_sort.pc states PREFIX itself
+# as its prefix. Where TREE is not PREFIX (an unpacked package, whose files are made for /usr),
+# TREE must end in PREFIX, and pkg-config reads the tree as a system root put in front of every
+# folder it names. Reads SOURCE, WORK, GENERATOR, LIBDIR, CXX, CXXFLAGS, LDFLAGS, PKG_CONFIG,
 # TOOLCHAIN and EMULATOR (words joined by @@) as the scripts that include it are given them.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/helpers.cmake)
 
@@ -16,7 +19,7 @@ function(expect_inside what tree path want)
   endif()
 endfunction()
 
-function(check_consumers tree)
+function(check_consumers tree prefix)
   split_words(emulator "${EMULATOR}")
   set(build ${WORK}/consumer)
   file(REMOVE_RECURSE ${build})
@@ -36,10 +39,31 @@ function(check_consumers tree)
   run(${CMAKE_COMMAND} --build ${build})
   run(${emulator} ${build}/consumer)
 
-  # pkg-config reads only the tree's own .pc file; its paths come from where that file stands.
-  set(ENV{PKG_CONFIG_LIBDIR} ${tree}/${LIBDIR}/pkgconfig)
+  # The .pc file names its prefix as it stands, the one it was installed for.
+  set(pcfile ${tree}/${LIBDIR}/pkgconfig/radix_sort.pc)
+  file(STRINGS ${pcfile} lines REGEX "^prefix=")
+  if(NOT lines STREQUAL "prefix=${prefix}")
+    message(FATAL_ERROR "${pcfile} states '${lines}', want the one line 'prefix=${prefix}'")
+  endif()
+  # pkg-config reads only the tree's own .pc file. An unpacked package's tree is a system root
+  # for it: the folders it names are read below that root, and are shown even where they are the
+  # system's own (which pkg-config otherwise leaves out), so that they can be checked.
+  get_filename_component(pcdir ${pcfile} DIRECTORY)
+  set(ENV{PKG_CONFIG_LIBDIR} ${pcdir})
   unset(ENV{PKG_CONFIG_PATH})
   unset(ENV{PKG_CONFIG_SYSROOT_DIR})
+  if(NOT tree STREQUAL prefix)
+    string(LENGTH "${tree}" n)
+    string(LENGTH "${prefix}" m)
+    math(EXPR n "${n} - ${m}")
+    string(SUBSTRING "${tree}" 0 ${n} sysroot)
+    if(NOT "${sysroot}${prefix}" STREQUAL tree)
+      message(FATAL_ERROR "the tree ${tree} does not end in its prefix ${prefix}")
+    endif()
+    set(ENV{PKG_CONFIG_SYSROOT_DIR} ${sysroot})
+    set(ENV{PKG_CONFIG_ALLOW_SYSTEM_CFLAGS} 1)
+    set(ENV{PKG_CONFIG_ALLOW_SYSTEM_LIBS} 1)
+  endif()
   run(${PKG_CONFIG} --cflags --libs radix_sort)
   string(STRIP "${out}" pc)
   separate_arguments(pcflags UNIX_COMMAND "${pc}")

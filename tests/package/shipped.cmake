@@ -5,6 +5,9 @@
 #   wordsort, libradix-sort-dev  below the install prefix (the .debs add usr/ in front);
 #                                LIBDIR is the library folder below the prefix, CONFIG the build
 #                                type in lower case, which names one of the CMake package's files
+#   rpm-wordsort, rpm-radix-sort-devel  the RPMs, below /usr, with LIBDIR lib64 (Fedora's folder
+#                                on a 64-bit CPU); a name ending in / is a folder the package
+#                                owns, for an RPM owns its folders
 #   archive                      the release archive, below its one folder
 #   zip                          the Windows zip, below its one folder
 function(shipped var package libdir config)
@@ -18,6 +21,18 @@ function(shipped var package libdir config)
               ${cmake}/radix_sort-targets.cmake ${cmake}/radix_sort-targets-${config}.cmake
               ${libdir}/pkgconfig/radix_sort.pc
               share/doc/libradix-sort-dev/copyright share/doc/libradix-sort-dev/changelog.gz)
+  elseif(package STREQUAL "rpm-wordsort")
+    set(files bin/wordsort share/doc/wordsort/ share/doc/wordsort/changelog
+              share/licenses/wordsort/ share/licenses/wordsort/LICENSE
+              share/man/man1/wordsort.1.gz)
+  elseif(package STREQUAL "rpm-radix-sort-devel")
+    set(cmake ${libdir}/cmake/radix_sort)
+    set(files include/radix_sort.h ${libdir}/libradix_sort.a ${cmake}/
+              ${cmake}/radix_sort-config.cmake ${cmake}/radix_sort-config-version.cmake
+              ${cmake}/radix_sort-targets.cmake ${cmake}/radix_sort-targets-${config}.cmake
+              ${libdir}/pkgconfig/radix_sort.pc
+              share/doc/radix-sort-devel/ share/doc/radix-sort-devel/changelog
+              share/licenses/radix-sort-devel/ share/licenses/radix-sort-devel/LICENSE)
   elseif(package STREQUAL "archive")
     set(files LGPL-2.1 LICENSE NOTICE README wordsort wordsort.1)
   elseif(package STREQUAL "zip")
