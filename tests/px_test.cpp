@@ -94,6 +94,24 @@ const pxcase cases[] = {
     {"six_words_radix_64", sixwords, 64, 9, sixsorted},
     {"six_words_radix_100", sixwords, 100, 9, sixsorted},
     {"six_words_width_100", sixwords, 27, 100, sixsorted},
+    // Position 1 puts every record in one bucket; positions 0 and 2 still sort.
+    {"one_bucket_pass_skipped", {"bxa", "axb", "cxa"}, 27, 3, {1, 0, 2}},
+    // The last pass, position 0, puts every record in one bucket: the order of position 1 stays.
+    {"last_pass_one_bucket", {"ab", "aa", "ab"}, 27, 2, {1, 0, 2}},
+    // The first and the last record share a bucket, and a record between them does not.
+    {"ends_share_a_bucket", {"a", "b", "a"}, 27, 1, {0, 2, 1}},
+    {"ends_share_a_bucket_after_a_run", {"a", "a", "b", "a"}, 27, 1, {0, 1, 3, 2}},
+    // Buckets first filled after the leading run: below it ('a', then bucket 0), above it ('z'),
+    // and the first record's own bucket filled again after others.
+    {"buckets_first_filled_mid_pass",
+     {"m", "m", "a", "z", "m", "", "a"},
+     27,
+     1,
+     {5, 2, 6, 0, 1, 4, 3}},
+    // Pass over position 1 fills buckets 25 and 26, which the pass over position 0 leaves empty.
+    {"buckets_of_one_pass_not_in_the_next", {"az", "by", "az"}, 27, 2, {0, 2, 1}},
+    // Likewise with a skipped pass over position 1 between the two that fill buckets.
+    {"buckets_of_one_pass_not_after_a_skip", {"azy", "bzx", "azx"}, 27, 3, {2, 0, 1}},
     {"reverse_alphabet",
      {"z", "y", "x", "w", "v", "u", "t", "s", "r", "q", "p", "o", "n",
       "m", "l", "k", "j", "i", "h", "g", "f", "e", "d", "c", "b", "a"},
