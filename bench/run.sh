@@ -8,7 +8,7 @@ cmake --preset default >/dev/null && cmake --build --preset default
 build/default/bench/px_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true \
   --benchmark_out=docs/bench.json --benchmark_out_format=json
-echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores," \
+echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc --all) cores," \
   "$(free -g | awk '/Mem/{print $2}') GiB; $(. /etc/os-release && echo "$PRETTY_NAME")," \
   "gcc $(gcc -dumpfullversion)," \
   "Google Benchmark $(dpkg-query -W -f='${Version}' libbenchmark-dev | cut -d- -f1); $(date -u +%F)" >docs/bench-machine.txt

@@ -26,9 +26,10 @@ struct yk {
 // compare equal to one another and below 'a'. A word that begins a longer one sorts before it.
 //
 // Requires: the list ends in a null link (`head` may be null, the empty list);
-// `radix` in minradix..maxradix (buckets cleared and visited in each pass);
+// `radix` in minradix..maxradix (the bucket slots a pass may use; every value sorts alike);
 // `width` in 0..keylen (positions 0 to `width`-1 are sorted on; 0 leaves the list as it is).
 // Only the records' `next` links are rewritten, the last one's to null; keys are not touched and
 // nothing is allocated, copied or kept between calls.
-// Costs `width` passes, each of one visit per record and two steps per bucket (cleared, visited).
+// Costs `width` passes, each of one visit per record and one step per bucket that the pass fills,
+// with no step for an empty bucket; a pass whose records all fall into one bucket writes nothing.
 void px(yk*& head, std::int32_t radix, std::int32_t width);

@@ -25,14 +25,14 @@ namespace {
 // A list under test. The records live in `recs`, so a record's index there is its serial number;
 // `header` stands in front of them as the program's own header record does, and its next link is
 // what px is given.
-struct fixture {
+struct testlist {
   std::vector<yk> recs;
   yk header{};
 };
 
 // Fills `f` with one record per key, the key copied from its first character on and NUL-filled
 // (a key of keylen characters has no NUL), and links them in the order given by `order`.
-void build(fixture& f, const std::vector<std::string>& keys,
+void build(testlist& f, const std::vector<std::string>& keys,
            const std::vector<std::int32_t>& order) {
   f.recs.assign(keys.size(), yk{});
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -41,7 +41,7 @@ void build(fixture& f, const std::vector<std::string>& keys,
   link(f.recs, order, f.header);
 }
 
-std::vector<std::int32_t> walk(const fixture& f) {
+std::vector<std::int32_t> walk(const testlist& f) {
   return walk(f.recs, f.header.next);
 }
 
@@ -94,6 +94,24 @@ const pxcase cases[] = {
     {"six_words_radix_64", sixwords, 64, 9, sixsorted},
     {"six_words_radix_100", sixwords, 100, 9, sixsorted},
     {"six_words_width_100", sixwords, 27, 100, sixsorted},
+    // Position 1 puts every record in one bucket; positions 0 and 2 still sort.
+    {"one_bucket_pass_skipped", {"bxa", "axb", "cxa"}, 27, 3, {1, 0, 2}},
+    // The last pass, position 0, puts every record in one bucket: the order of position 1 stays.
+    {"last_pass_one_bucket", {"ab", "aa", "ab"}, 27, 2, {1, 0, 2}},
+    // The first and the last record share a bucket, and a record between them does not.
+    {"ends_share_a_bucket", {"a", "b", "a"}, 27, 1, {0, 2, 1}},
+    {"ends_share_a_bucket_after_a_run", {"a", "a", "b", "a"}, 27, 1, {0, 1, 3, 2}},
+    // Buckets first filled after the leading run: below it ('a', then bucket 0), above it ('z'),
+    // and the first record's own bucket filled again after others.
+    {"buckets_first_filled_mid_pass",
+     {"m", "m", "a", "z", "m", "", "a"},
+     27,
+     1,
+     {5, 2, 6, 0, 1, 4, 3}},
+    // Pass over position 1 fills buckets 25 and 26, which the pass over position 0 leaves empty.
+    {"buckets_of_one_pass_not_in_the_next", {"az", "by", "az"}, 27, 2, {0, 2, 1}},
+    // Likewise with a skipped pass over position 1 between the two that fill buckets.
+    {"buckets_of_one_pass_not_after_a_skip", {"azy", "bzx", "azx"}, 27, 3, {2, 0, 1}},
     {"reverse_alphabet",
      {"z", "y", "x", "w", "v", "u", "t", "s", "r", "q", "p", "o", "n",
       "m", "l", "k", "j", "i", "h", "g", "f", "e", "d", "c", "b", "a"},
@@ -112,7 +130,7 @@ class pxtable : public testing::TestWithParam<pxcase> {};
 
 TEST_P(pxtable, sorts) {
   const pxcase& c = GetParam();
-  fixture f;
+  testlist f;
   build(f, c.keys, iota(c.keys.size()));
   px(f.header.next, c.radix, c.width);
   EXPECT_EQ(walk(f), c.want);
@@ -146,7 +164,7 @@ TEST(px, empty_list_writes_nothing) {
 // width 0 sorts on nothing: every link of an unsorted list, and the head itself when it is a
 // plain variable rather than a record's link, stay exactly as they were.
 TEST(px, width_zero_touches_no_link) {
-  fixture f;
+  testlist f;
   build(f, {"d", "c", "b", "a"}, {2, 0, 3, 1});
   yk* head = f.header.next;
   px(head, 27, 0);
@@ -207,7 +225,7 @@ TEST(px, random_lists_match_model) {
     std::vector<std::int32_t> order = iota(n);
     std::shuffle(order.begin(), order.end(), rng);
 
-    fixture f;
+    testlist f;
     build(f, keys, order);
     px(f.header.next, radix, width);
 
