@@ -67,6 +67,9 @@ extern "C" int putc(int c, std::FILE* f) {
   return writechar(c, f);
 }
 
+// In an optimised build glibc's header defines putchar inline, as a call of putc.
+#ifndef __USE_EXTERN_INLINES
 extern "C" int putchar(int c) {
   return writechar(c, stdout);
 }
+#endif
