@@ -1,14 +1,15 @@
 # Checks the two Debian packages: each entry's mode and owner, exactly the files shipped.cmake
-# lists, Installed-Size, Version and Depends, the packaged man page, the static library stripped
-# of debug information, the packaged program's exact output, and both kinds of consumer built
-# against the unpacked packages. Called as cmake -P with the settings of packages.cmake and
-# LIBDIR (the library folder below the prefix), CONFIG (the build type, in lower case), GROFF,
-# OBJDUMP and the settings consumers.cmake reads.
+# lists, with the library in the folder Debian gives the CPU's libraries, every control field in
+# full, the packaged man page, the static library stripped of debug information, the packaged
+# program's exact output, and both kinds of consumer built against the unpacked packages. Called
+# as cmake -P with the settings of packages.cmake and CPU (Debian's name of the target's CPU),
+# PREFIX (the install prefix), LIBDIR (the library folder below the prefix, for the consumers),
+# CONFIG (the build type, in lower case), GROFF, OBJDUMP and the settings consumers.cmake reads.
 include(${CMAKE_CURRENT_LIST_DIR}/packages.cmake)
 
 # Fails unless the .deb `pkg` holds exactly the files in ARGN, below folders only, every entry
 # owned by root with the modes Debian wants: 755 for folders and usr/bin/wordsort, 644 for the
-# rest; and unless its Installed-Size is what dpkg-gencontrol counts from those entries: each
+# rest. Leaves in `size` the Installed-Size that dpkg-gencontrol counts from those entries: each
 # file's size in KiB rounded up, one KiB for each folder, the top one included. The package step
 # (packaging/repack.cmake) writes that field by the same rule, counted apart from this.
 function(expect_deb_files pkg)
@@ -44,20 +45,18 @@ function(expect_deb_files pkg)
     message(FATAL_ERROR "${pkg} has entries with the wrong mode or owner:\n${bad}")
   endif()
   expect_same(${pkg} "${files}" "${ARGN}")
-  expect_field(${pkg} Installed-Size "^${kib}$")
+  set(size ${kib} PARENT_SCOPE)
 endfunction()
 
-# Fails unless control field `field` of the .deb `pkg` matches the regular expression `want`.
-function(expect_field pkg field want)
-  run(dpkg-deb --field ${pkg} ${field})
-  string(STRIP "${out}" got)
-  if(NOT got MATCHES "${want}")
-    set(hint "")
-    if(field STREQUAL "Depends" AND got STREQUAL "")
-      set(hint " (CPack computes it with dpkg-shlibdeps, from Debian's dpkg-dev)")
-    endif()
-    message(FATAL_ERROR "${pkg}: ${field} is '${got}', want a match of '${want}'${hint}")
-  endif()
+# Fails unless the control fields of the .deb `pkg` are exactly ARGN, each item one field as
+# "Name: value" (a value of several lines with its line ends and leading spaces), in any order.
+function(expect_control pkg)
+  run(dpkg-deb --field ${pkg})
+  string(REGEX REPLACE "\n+$" "" text "${out}")
+  # One item per field: a line end followed by a field name starts the next one.
+  string(REPLACE ";" "\\;" text "${text}")
+  string(REGEX REPLACE "\n([A-Za-z][A-Za-z0-9-]*:)" ";\\1" fields "${text}")
+  expect_same("${pkg}'s control fields" "${fields}" "${ARGN}")
 endfunction()
 
 # The newest GLIBC_ symbol version that the ELF program `exe` needs, in `var`.
@@ -115,27 +114,67 @@ endfunction()
 packages(pkgs DEB)
 list(GET pkgs 0 program)
 list(GET pkgs 1 dev)
-set(lib usr/${LIBDIR})
+# Debian puts the libraries of a package for /usr in the CPU's multiarch folder, and such a
+# package can then stand beside the same package of other CPUs (Multi-Arch: same). A build for
+# another prefix installs into lib alone.
+run(dpkg-architecture -qDEB_HOST_MULTIARCH -a${CPU})
+string(STRIP "${out}" multiarch)
+if(PREFIX STREQUAL "/usr")
+  set(libdir lib/${multiarch})
+  set(devarch "Multi-Arch: same")
+else()
+  set(libdir lib)
+  set(devarch "")
+endif()
+set(lib usr/${libdir})
 set(packages wordsort libradix-sort-dev)  # in the order of NAMES
+set(kib "")  # each package's Installed-Size, in the same order
 foreach(pkg package IN ZIP_LISTS pkgs packages)
-  shipped(files ${package} ${LIBDIR} ${CONFIG})
+  shipped(files ${package} ${libdir} ${CONFIG})
   list(TRANSFORM files PREPEND usr/)
   expect_deb_files(${pkg} ${files})
+  list(APPEND kib ${size})
 endforeach()
 set(root ${WORK}/root)
 run(dpkg-deb -x ${program} ${root})
 run(dpkg-deb -x ${dev} ${root})
-foreach(pkg IN LISTS pkgs)
-  expect_field(${pkg} Version "^${VERSION}$")
-endforeach()
-# The program needs the C library that provides the newest symbol version it uses (and, in a
-# sanitizer build, the sanitizers' runtimes); the development package holds no program and
-# needs nothing.
+# The program needs the C library that provides the newest symbol version it uses: a release's
+# program needs nothing else; a test build's may need the sanitizers' runtimes as well.
 newest_glibc(glibc ${root}/usr/bin/wordsort)
-string(REPLACE "." "\\." glibc "${glibc}")
-expect_field(${program} Depends "(^|, )libc6 \\(>= ${glibc}\\)(,|$)")
+if(DEFINED SHIPPED)
+  set(depends "libc6 (>= ${glibc})")
+else()
+  run(dpkg-deb --field ${program} Depends)
+  string(STRIP "${out}" depends)
+  string(REPLACE "." "\\." pattern "${glibc}")
+  if(NOT depends MATCHES "(^|, )libc6 \\(>= ${pattern}\\)(,|$)")
+    message(FATAL_ERROR "${program}: Depends is '${depends}', which names no libc6 (>= ${glibc})"
+                        " (CPack computes it with dpkg-shlibdeps, from Debian's dpkg-dev)")
+  endif()
+endif()
+list(GET kib 0 programkib)
+list(GET kib 1 devkib)
+set(maintainer "Maintainer: wordsort developers <dev@wordsort.invalid>")
+expect_control(${program}
+  "Package: wordsort" "Version: ${VERSION}" "Architecture: ${CPU}" "Multi-Arch: foreign"
+  "Depends: ${depends}" "Section: utils" "Priority: optional" "${maintainer}"
+  "Installed-Size: ${programkib}"
+  "Description: write six built-in words in sorted order
+ wordsort writes the six lower-case words built into it to standard output in
+ ascending order, each followed by one space. It sorts them with radix_sort, a
+ stable radix sort over a singly linked list of fixed-size records.")
 expect_needed_named(${program} ${root}/usr/bin/wordsort)
-expect_field(${dev} Depends "^$")
+# The development package holds no program and needs nothing.
+expect_control(${dev}
+  "Package: libradix-sort-dev" "Version: ${VERSION}" "Architecture: ${CPU}" ${devarch}
+  "Section: libdevel" "Priority: optional" "${maintainer}" "Installed-Size: ${devkib}"
+  "Description: stable linked-list radix sort - static library
+ radix_sort sorts a singly linked list of fixed-size records into ascending
+ order of their keys, by relinking alone: a stable radix sort that takes the
+ last key position first, over 27 buckets.
+ .
+ This package holds the header, the static library, and the files with which
+ CMake (find_package) and pkg-config find them.")
 expect_man_page(${root}/usr/share/man/man1/wordsort.1.gz)
 # The static library ships without debug information, whatever flags it was built with.
 run(${OBJDUMP} -h ${root}/${lib}/libradix_sort.a)

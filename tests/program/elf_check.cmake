@@ -6,10 +6,10 @@
 # fortified __*_chk function. The static C library calls both itself, so the calls are read from
 # the relocations of the program's own object files, which work alike on every CPU (some call
 # through a table that a disassembly does not name). Called as cmake -P with READELF, OBJDUMP,
-# EXE, OBJECTS (the program's object files, split by @@), PIE (ON for a static PIE) and CALLS (1
-# in a release build by GCC, as every release is: other builds lack the release hardening, and
-# clang 14 needs no canary in this code and fortifies no printf-like call, so there the calls
-# are not looked for).
+# EXE, OBJECTS (the program's object files, split by @@), CPU (Debian's name of its CPU) and
+# CALLS (1 in a release build by GCC, as every release is: other builds lack the release
+# hardening, and clang 14 needs no canary in this code and fortifies no printf-like call, so
+# there the calls are not looked for).
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/helpers.cmake)
 run(${READELF} -lhW ${EXE})
 set(headers "${out}")
@@ -17,7 +17,10 @@ set(bad "")
 if(headers MATCHES "INTERP")
   string(APPEND bad "it names a program interpreter: it is not static\n")
 endif()
-if(PIE)
+# Debian 12's libc6-dev ships the start file of a static PIE (rcrt1.o) for these CPUs alone; the
+# program is a static PIE on them and position-dependent on every other.
+set(pie_cpus amd64 arm64 i386 s390x)
+if(CPU IN_LIST pie_cpus)
   set(type DYN)
 else()
   set(type EXEC)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -148,7 +150,16 @@ INSTANTIATE_TEST_SUITE_P(px, pxtable, testing::ValuesIn(cases),
 // lies in a page that is made read-only, so any store to it faults and ends the test.
 TEST(px, empty_list_writes_nothing) {
 #ifdef _WIN32
-  GTEST_SKIP() << "needs mmap and mprotect to make the head read-only";
+  SYSTEM_INFO info;
+  GetSystemInfo(&info);
+  void* page = VirtualAlloc(nullptr, info.dwPageSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  ASSERT_NE(page, nullptr);
+  yk** head = new (page) yk*(nullptr);
+  DWORD was = 0;
+  ASSERT_NE(VirtualProtect(page, info.dwPageSize, PAGE_READONLY, &was), 0);
+  px(*head, 27, 9);
+  EXPECT_EQ(*head, nullptr);
+  EXPECT_NE(VirtualFree(page, 0, MEM_RELEASE), 0);
 #else
   const auto size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   void* page = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -33,9 +33,12 @@ if(NOT cases)
                        "${WINEENV}" LABELS ${LABEL})
   message(WARNING "${EXE} --gtest_list_tests under ${WINE} failed (${rc}):\n${out}${err}")
 endif()
+# Each case listed must run exactly one test: a filter that matches none (a name this listing
+# read wrongly) or several would otherwise pass unseen, as GoogleTest exits 0 either way.
 foreach(case IN LISTS cases)
   add_test(${case} ${WINE} ${EXE} --gtest_filter=${case})
   set_tests_properties(${case} PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
+                       FAIL_REGULAR_EXPRESSION "\\[==========\\] ([02-9]|[1-9][0-9]+) tests? from"
                        FIXTURES_REQUIRED "${FIXTURE}" ENVIRONMENT "${WINEENV}" TIMEOUT ${TIMEOUT}
                        LABELS ${LABEL})
 endforeach()
