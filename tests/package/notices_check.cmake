@@ -103,6 +103,9 @@ if(CHECK STREQUAL "libc")
     list(APPEND linked ${found})
   endforeach()
   foreach(path IN LISTS linked)
+    # A linker may name a file by a folder that is a link to another (clang: /lib, which Debian
+    # merges into /usr/lib): the package's sums name the real one.
+    file(REAL_PATH ${path} path)
     file(MD5 ${path} md5)
     set(ok OFF)
     string(REGEX MATCHALL "[0-9a-f]+  [^\n]+" entries "${sums}")
