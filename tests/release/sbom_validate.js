@@ -36,7 +36,11 @@ function walk (components) {
 
 const validator = new cdx.Validation.JsonStrictValidator(cdx.Spec.Version.v1dot6)
 validator.validate(text).then(errors => {
-  if (errors !== null) faults.push('the CycloneDX 1.6 validator: ' + JSON.stringify(errors, null, 2))
+  if (errors !== null) {
+    // An enum's every allowed value (SPDX's whole list, for a licence id) would bury the fault.
+    for (const e of errors) if (e.params && e.params.allowedValues) e.params.allowedValues = '…'
+    faults.push('the CycloneDX 1.6 validator: ' + JSON.stringify(errors, null, 2))
+  }
   const bom = JSON.parse(text)
   walk([bom.metadata.component])
   walk(bom.components)
