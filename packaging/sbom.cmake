@@ -12,6 +12,7 @@
 #                  is <binary>.map)
 #   sbom_root, sbom_deb  the fetched C library's unpacked folder and package file (linked.cmake)
 #   sbom_objdump   the target's objdump, which reads the libraries a program loads
+#   sbom_arch      Debian's name of the target's CPU
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/helpers.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/linked.cmake)
@@ -126,8 +127,13 @@ function(component var ref linkage entries)
   list(GET entries 0 first)
   string(REPLACE "|" ";" f "${first}")
   list(GET f 1 arch)
+  list(GET f 2 pkgversion)
   list(GET f 3 source)
   list(GET f 4 srcversion)
+  # A cross toolchain's package is for all CPUs, and holds the code of the one it builds for.
+  if(arch STREQUAL "all" AND pkgversion MATCHES "cross[0-9]+$")
+    set(arch ${sbom_arch})
+  endif()
   set(expr "")
   foreach(pair IN LISTS licences)
     if(pair MATCHES "^${source}=(.+)$")
