@@ -49,8 +49,8 @@ expect_match(bad "${got}" "^${VERSION}$" "the product's version is \"${got}\", n
 string(JSON got ERROR_VARIABLE e GET "${product}" licenses 0 license id)
 expect_match(bad "${got}" "^MIT$" "the product's licence is \"${got}\", not MIT")
 
-# Sets `<prefix>_<index>` of `components` (a JSON array) and of every component nested in them, in
-# `var`, as JSON objects.
+# Sets `var` to a key for each component of `json` (a JSON array of components) and for every
+# component nested in them; the global property sbom_<key> holds that component's JSON.
 function(all_components var json)
   set(found "")
   string(JSON n ERROR_VARIABLE e LENGTH "${json}")
