@@ -20,8 +20,8 @@ src=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 case $preset in
-windows-release) artifacts="build/$preset/*.zip build/$preset/SHA256SUMS" ;;
-*) artifacts="build/$preset/*.deb build/$preset/*.tar.gz build/$preset/SHA256SUMS" ;;
+windows-release) artifacts="build/$preset/*.zip build/$preset/*.cdx.json build/$preset/SHA256SUMS" ;;
+*) artifacts="build/$preset/*.deb build/$preset/*.tar.gz build/$preset/*.cdx.json build/$preset/SHA256SUMS" ;;
 esac
 make="cmake --preset $preset && cmake --build --preset $preset && cpack --preset $preset"
 started=$(date +%s)
