@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // wordsort: sorts its six built-in words with px and writes them to standard output, each
 // followed by one space.
 #include "radix_sort.h"

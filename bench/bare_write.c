@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 /* The floor for the whole program: the same 39 bytes written with one write call. */
 #include <unistd.h>
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Turns px_bench's JSON into a plot of ns per record against N (log scales, one line per
 # benchmark, the floors dashed) and prints the figures as a Markdown table.
 #   bench/plot.sh [BENCH.json] [PLOT.png]    defaults: docs/bench.json docs/bench.png

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Measures the whole program against the floor of a bare write and against sort(1): instructions
 # counted by callgrind (repeatable), and wall time from hyperfine in one run. Prints a table, in
 # which each program is compared with the bare write linked as it is: the packages' program and

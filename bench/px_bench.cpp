@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // Benchmarks of px against what a caller might use instead, and against the floor of any list
 // sort: walking the list once per key position. Each reports ns per record.
 #include "radix_sort.h"

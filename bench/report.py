@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 """Reads px_bench's JSON: writes one data file per benchmark for gnuplot into a folder, and prints
 a Markdown table of ns per record with the ratios px/floor and px/list_sort.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Reproduces every figure in docs/performance.md: px and its peers into docs/bench.json
 # and docs/bench.png (with the machine noted in docs/bench-machine.txt), then the whole-program
 # table. Takes about ten minutes. Needs Google Benchmark, valgrind, hyperfine, gnuplot, python3.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # The CMake helpers that the test scripts and the packaging scripts share: running a command that
 # must succeed, passing a list through a command line, and comparing or matching what a check
 # reads. Included by every script run with cmake -P, and by tests/CMakeLists.txt for words().

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shared by the toolchains of other Linux CPUs, one file each named for Debian's name of the CPU:
 # Debian's cross compiler for `triple`, its C library under /usr/${triple}, and qemu-user running
 # the tests with that library. The including file sets CMAKE_SYSTEM_PROCESSOR, triple, qemu (the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Toolchain for the 64-bit Windows console program: Debian's mingw-w64 cross compiler (the
 # posix-threads variant), its runtime linked in statically so that wordsort.exe needs no DLL
 # beyond what Windows itself ships, and Wine to run the tests.

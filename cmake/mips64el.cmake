@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Toolchain for 64-bit little-endian MIPS Linux: Debian's g++-mips64el-linux-gnuabi64, tests under
 # qemu-mips64el.
 set(CMAKE_SYSTEM_PROCESSOR mips64)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Toolchain for 64-bit little-endian POWER Linux: Debian's g++-powerpc64le-linux-gnu, tests under
 # qemu-ppc64le.
 set(CMAKE_SYSTEM_PROCESSOR ppc64le)

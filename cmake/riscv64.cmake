@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Toolchain for 64-bit RISC-V Linux: Debian's g++-riscv64-linux-gnu, tests under qemu-riscv64.
 set(CMAKE_SYSTEM_PROCESSOR riscv64)
 set(triple riscv64-linux-gnu)

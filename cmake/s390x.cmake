@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Toolchain for IBM Z Linux, a big-endian machine: Debian's g++-s390x-linux-gnu, tests under
 # qemu-s390x.
 set(CMAKE_SYSTEM_PROCESSOR s390x)

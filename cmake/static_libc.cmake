@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # The C library linked into the release archive's static program: Debian 12's newest libc6-dev
 # for the CPU. A native build links the one installed. A cross build fetches the package with
 # apt-get download into the build folder and unpacks it there, since for most CPUs it cannot be

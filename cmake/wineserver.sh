@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Starts or stops the one persistent wineserver that a Windows test run shares, so that each test
 # does not pay for Wine's start-up.
 #   wineserver.sh start WINESERVER WINE PIDFILE   start it, make the prefix, note its process id

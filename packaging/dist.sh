@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Makes a whole release in build/dist: runs every target's release workflow (each workflow preset
 # of CMakePresets.json), one after the other, so that each target's files are checked as they are
 # made; then gathers the files each one ships, as its own SHA256SUMS lists them, into one folder

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # What a program was linked from, read from its linker map (ld -Map) and the Debian packages that
 # hold those files. Included by the scripts that write the notices and the SBOM.
 

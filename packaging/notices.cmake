@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Writes the notices for what a program has linked in, from its linker map and the Debian packages
 # that hold the files linked (linked.cmake). Run by the build after the program is linked, as
 # cmake -P with MAP (the linker map), ROOT and DEB (the fetched C library's unpacked folder and

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by CPack after it has made the packages of one generator (CPACK_POST_BUILD_SCRIPTS, before
 # sums.cmake), with CPACK_PACKAGE_FILES naming them. Makes each package again so that its bytes
 # depend on its files alone, not on the builder's filesystem, umask, account or clock. Every time

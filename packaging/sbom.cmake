@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Writes the release's SBOM beside its packages: a CycloneDX 1.6 JSON document naming the product,
 # each file the release ships with its SHA-256 and SHA-512, the programs in those files, and each
 # component linked into a program or loaded by it at run time, read from the program's linker map

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by CPack once it has installed the files of a package into its staging folder, before it
 # makes the package (CPACK_PRE_BUILD_SCRIPTS). rpmbuild keeps each file's time as it finds it
 # there: every entry of an RPM's staging folder gets SOURCE_DATE_EPOCH, the last commit's time

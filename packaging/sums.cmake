@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by CPack after repack.cmake (CPACK_POST_BUILD_SCRIPTS), once for each generator, with
 # CPACK_PACKAGE_FILES naming the packages it made: writes SHA256SUMS beside the packages, in the
 # format sha256sum -c reads, listing the files this release ships (WORDSORT_ARTIFACTS, from

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // px: a radix sort over a linked list that takes the last key position first.
 #include "radix_sort.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // The list record yk and px, a stable radix sort that puts a list of such records in ascending
 // order of their keys by relinking them.
 #pragma once

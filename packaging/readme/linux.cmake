@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # What the release archive's README says of Linux, filled into README.in.
 set(running [[The program in this folder is linked statically: it needs no loader and no
 shared library, only a Linux kernel on @cpu@, whatever the distribution

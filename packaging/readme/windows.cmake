@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # What the Windows zip's README.txt says of Windows, filled into README.in.
 set(running [[wordsort.exe is a console program and needs nothing beyond Windows itself.
 Open a Command Prompt in this folder and type:

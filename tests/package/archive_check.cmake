@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks the release archive: one folder of the archive's name holding exactly the files
 # shipped.cmake lists, owned by root, in name order, with their modes, every entry stamped with
 # the last commit's time; the licence's bytes; the readme's whole text for the archive's CPU; the

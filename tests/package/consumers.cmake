@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # check_consumers(TREE PREFIX): builds the two kinds of consumer against the installed tree TREE
 # (the folder that holds include/ and LIBDIR), installed for the prefix PREFIX, and runs them: the
 # CMake project in SOURCE (find_package) and a plain compile of its main.cpp with the flags

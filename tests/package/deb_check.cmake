@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks the two Debian packages: each entry's mode and owner, exactly the files shipped.cmake
 # lists, with the library in the folder Debian gives the CPU's libraries, every control field in
 # full, the packaged man page, the static library stripped of debug information, the packaged

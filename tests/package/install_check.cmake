@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs a build at a prefix of its own, other than the one it was configured with, checks that
 # it holds exactly the files of the program's and the library's packages (shipped.cmake), and
 # builds both kinds of consumer against it (consumers.cmake). Called as cmake -P with BUILD (the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks what a release says it holds, on what it ships. Called as cmake -P with WORK (a scratch
 # folder), MAP (the linker map of the program checked) and CHECK, one of:
 #   libc     the static program links Debian 12's newest C library for its CPU (DEBARCH): its

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # What the package checks share: finding (or making) the packages to check, running a packaged
 # program, and checking a man page. Included by deb_check, archive_check and zip_check, which are
 # called as cmake -P with:

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks the RPMs a release ships, for the CPUs that Fedora and RHEL build for: the files each
 # holds, in Fedora's folders, with their modes and owners; the header's fields; that they install
 # into a scratch root with rpm, whose database lands there and not on the host; that the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # What each package ships: the one list of its files, by path below the package's root, that the
 # install check and the package checks compare what was made with. The install rules are written
 # apart from it (packaging/CMakeLists.txt), so a file added to them alone, or left out of them,

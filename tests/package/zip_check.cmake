@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks the Windows zip: one folder holding exactly the files shipped.cmake lists, in name order,
 # each stamped with the last commit's time; Windows line ends in both text files; the licence's
 # bytes; the readme's title; the zipped program's format (pe_check); and its exact output. Called

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a static program in a root folder that holds nothing but the program itself: no loader, no
 # C library, no /dev or /proc. A user namespace of its own makes the new root, so that no
 # privilege is needed. Standard input, output and error stay those it is given; the exit status

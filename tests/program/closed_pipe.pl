@@ -1,4 +1,9 @@
 #!/usr/bin/perl
+
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a command with its standard output on a pipe whose read end is closed before the command
 # starts, so that its first write certainly finds the reader gone. SIGPIPE is left at its default
 # action or ignored, as asked. Exits with the command's status, or with 128 plus the number of the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that the release archive's program needs nothing of the system it runs on and keeps the
 # hardening of the release build: no program interpreter (so no loader and no shared library),
 # an ELF type DYN where it is a static PIE (EXEC otherwise), a read-only-after-relocation segment

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // Makes the program's allocations fail on request: linked with --wrap=malloc and --wrap=main,
 // every call of malloc comes here, and the Nth from the start of main fails, with N read from the
 // environment variable WORDSORT_FAIL_MALLOC (unset or 0: no call fails). Calls before main are not

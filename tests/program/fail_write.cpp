@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // Linked into a test build of the program: replaces the C library's calls that write a string or
 // a character, so that the Nth of them fails and every other one succeeds, N read from the
 // environment variable WORDSORT_FAIL_WRITE (unset or 0: none fails). The failing call sets errno

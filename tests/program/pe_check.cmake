@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that a Windows executable is a PE32+ x86-64 console program with ASLR (high-entropy) and
 # DEP, that imports no DLL beyond KERNEL32.dll and the C runtime, and whose version resource
 # gives VERSION, in its numbers and its strings, and the file name wordsort.exe. Called as

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs one command and checks its exit status, standard output and standard error.
 # Called as cmake -P with:
 #   CMD       the command, its words joined by @@ (see words() in cmake/helpers.cmake)

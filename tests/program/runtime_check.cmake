@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that a program holds none of the C++ runtime: no member of libstdc++ (new and delete,
 # the exception runtime and its emergency pool, the demangler, type information), no unwinder,
 # and no shared runtime library loaded. Called as cmake -P with OBJDUMP and EXE (an ELF program,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // Linked into a test build of the program: an errno left over from before main starts, and an
 // fflush that fails without setting errno, as a C library may. The program must then report EIO,
 // not the stale value or one that an earlier successful call left behind.

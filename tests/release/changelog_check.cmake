@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Fails unless the newest entry of the Debian changelog CHANGELOG is for VERSION, the project's
 # version. Called as cmake -P with CHANGELOG and VERSION.
 file(READ ${CHANGELOG} text)

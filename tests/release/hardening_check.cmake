@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Fails unless hardening-check finds the packaged program built with Debian 12's default
 # hardening: PIE, stack protector, fortified functions, read-only relocations (those flags give
 # neither immediate binding nor control-flow protection); and unless the packaged static library,

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Fails unless lintian finds no error or warning in the release's .deb files. Called as cmake -P
 # with DIR (the folder the package step filled), NAMES (the files shipped, joined by @@), WORK (a
 # scratch folder) and LINTIAN (the program; empty where it is not installed).

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that a release is reproducible. Debian's reprotest builds PRESET from the last commit
 # twice, the second time under every variation it makes by default, and fails unless the
 # artifacts are byte-identical: another build path, file order (disorderfs), time (faketime),

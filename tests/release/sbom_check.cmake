@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Fails unless the release's SBOM is a valid CycloneDX 1.6 document, by the CycloneDX project's own
 # validator (sbom_validate.js), with SPDX's licence ids, that names the product and every other
 # file the release ships with the SHA-256 and SHA-512 of its bytes, and the components that a

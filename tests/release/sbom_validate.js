@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // Validates a CycloneDX 1.6 JSON SBOM with the CycloneDX project's own validator, offline, and
 // checks that each licence id in it, alone or in an expression, is one that SPDX lists, and that no
 // two of its components share a bom-ref (which the schema cannot say).

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Fails unless the release's SHA256SUMS lists exactly the files it ships, each with the sum of its
 # bytes, in the format sha256sum -c reads. Called as cmake -P with DIR (the folder the package
 # step filled), NAMES (the files shipped, joined by @@) and WORK (a scratch folder).

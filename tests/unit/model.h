@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // An independent model of the order px must produce, shared by the property test and the fuzz
 // target: a stable comparison sort by bucket sequence, where px is a radix sort.
 #pragma once

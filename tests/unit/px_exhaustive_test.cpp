@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // An exhaustive test of px over a small scope: every list of up to 4 records whose keys are drawn
 // from a few characters, checked against the independent model.
 #include "model.h"

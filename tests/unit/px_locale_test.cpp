@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // px in a locale where bytes above 0x7F are letters, as a program that calls it may set: its
 // buckets stay those its interface names, whatever the C library's character classes say.
 #include "model.h"

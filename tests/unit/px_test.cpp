@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // Tests of px: a table of small lists with known results, then random lists checked against an
 // independent model of the order px must produce.
 #include "model.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
 # Read by CTest before a Windows test run (TEST_INCLUDE_FILES): lists px_test's cases by running it
 # under Wine, then adds one test per case, so that each case passes, fails or shows as skipped on
 # its own. Listing starts Wine's own server for the prefix; it is stopped again before the run,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // Sorts a few records with the installed px and checks the order; exit status 0 when it is right.
 #include <radix_sort.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 wordsort developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target for px: the input becomes a radix, a width, a link order and a list of records
 // whose keys take any byte values; any difference from the model aborts.
 #include "../model.h"

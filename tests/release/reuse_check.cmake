@@ -1,0 +1,15 @@
+# SPDX-FileCopyrightText: 2026 wordsort developers
+#
+# SPDX-License-Identifier: MIT
+
+# Fails unless the source tree meets the REUSE specification, by `reuse lint`: every file names
+# its copyright holder and its licence, in its own header or in .reuse/dep5, and every licence
+# named has its text in LICENSES/. Called as cmake -P with SOURCE (the source tree) and REUSE (the
+# program; empty where it is not installed).
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/helpers.cmake)
+if(NOT REUSE)
+  message(FATAL_ERROR "reuse is not installed (Debian: reuse)")
+endif()
+run(${REUSE} --root ${SOURCE} lint)
+string(REGEX MATCH "Files with license information: [^\n]+" files "${out}")
+message(STATUS "reuse lint: compliant; ${files}")
