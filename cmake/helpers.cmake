@@ -61,6 +61,18 @@ function(expect_match var text pattern why)
   endif()
 endfunction()
 
+# Sets `var` to the value that the table ARGN, a list of KEY=VALUE pairs, gives `key`, or to
+# nothing where it gives none.
+function(lookup var key)
+  set(value "")
+  foreach(pair IN LISTS ARGN)
+    if(pair MATCHES "^([^=]+)=(.*)$" AND CMAKE_MATCH_1 STREQUAL key)
+      set(value "${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+  set(${var} "${value}" PARENT_SCOPE)
+endfunction()
+
 # Fails unless `got` and `want`, two lists, hold the same items in the same order.
 function(expect_equal what got want)
   if(NOT got STREQUAL want)
@@ -112,6 +124,24 @@ function(compare_bytes var what got want)
     set(${var} "${${var}}  ${what}: got ${xn} bytes \"${x}\", want ${yn} bytes \"${y}\"\n"
         PARENT_SCOPE)
   endif()
+endfunction()
+
+# Sets `var` to the path of the file `name` that this CPack run has made so far, or to nothing
+# where it has not been made yet. For the scripts CPack runs after packing: the files of the
+# generator just run still stand in its work folder (CPACK_PACKAGE_FILES), those of the
+# generators before it in the output folder.
+function(made_file var name)
+  set(path ${CPACK_PACKAGE_DIRECTORY}/${name})
+  foreach(pkg IN LISTS CPACK_PACKAGE_FILES)
+    get_filename_component(made ${pkg} NAME)
+    if(made STREQUAL name)
+      set(path ${pkg})
+    endif()
+  endforeach()
+  if(NOT EXISTS ${path})
+    set(path "")
+  endif()
+  set(${var} "${path}" PARENT_SCOPE)
 endfunction()
 
 # Fails unless each of the files ARGN, by name, stands in the folder `dir`: a release's tests

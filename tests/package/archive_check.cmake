@@ -14,12 +14,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/packages.cmake)
 # The name the kernel gives each CPU (uname -m), which the readme names beside Debian's.
 set(kernel_cpus amd64=x86_64 arm64=aarch64 armhf=armv7l armel=armv5tel i386=i686
                 ppc64el=ppc64le mips64el=mips64 mipsel=mips riscv64=riscv64 s390x=s390x)
-set(kernel_cpu "")
-foreach(pair IN LISTS kernel_cpus)
-  if(pair MATCHES "^${CPU}=(.+)$")
-    set(kernel_cpu ${CMAKE_MATCH_1})
-  endif()
-endforeach()
+lookup(kernel_cpu ${CPU} ${kernel_cpus})
 if(NOT kernel_cpu)
   message(FATAL_ERROR "archive_check knows no CPU '${CPU}': add it to kernel_cpus")
 endif()

@@ -15,21 +15,12 @@
 #   EXPECTED  the program's output; EMULATOR what runs the target's programs, joined by @@
 #   RPM, RPMLINT, GIT  the tools; WORK a scratch folder
 #   and the settings consumers.cmake reads, but LIBDIR, which Fedora's folders fix here
-include(${CMAKE_CURRENT_LIST_DIR}/consumers.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/shipped.cmake)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-split_words(emulator "${EMULATOR}")
+include(${CMAKE_CURRENT_LIST_DIR}/packages.cmake)
 
 # The CPUs with RPMs, by the processor's name, and the name rpm gives each; their library folder.
 set(arches x86_64=x86_64 aarch64=aarch64 ppc64le=ppc64le s390x=s390x)
 set(LIBDIR lib64)
-set(arch "")
-foreach(pair IN LISTS arches)
-  if(pair MATCHES "^${CPU}=(.+)$")
-    set(arch ${CMAKE_MATCH_1})
-  endif()
-endforeach()
+lookup(arch ${CPU} ${arches})
 file(GLOB made RELATIVE ${DIR} ${DIR}/*.rpm)
 file(STRINGS ${DIR}/SHA256SUMS summed REGEX "\\.rpm$")
 list(TRANSFORM summed REPLACE "^[0-9a-f]+  " "")
@@ -139,16 +130,7 @@ if(NOT out MATCHES "(^|\n)libc\\.so\\.6\\(GLIBC_${glibc}\\)")
   message(FATAL_ERROR "${program} does not require libc.so.6(GLIBC_${glibc}):\n${out}")
 endif()
 
-execute_process(COMMAND ${emulator} ${root}/usr/bin/wordsort RESULT_VARIABLE rc
-                OUTPUT_FILE ${WORK}/stdout)
-set(bad "")
-if(NOT rc EQUAL 0)
-  set(bad "  exit status: got '${rc}', want 0\n")
-endif()
-compare_bytes(bad "standard output" ${WORK}/stdout ${EXPECTED})
-if(bad)
-  message(FATAL_ERROR "the program of ${program}:\n${bad}")
-endif()
+expect_output(${emulator} ${root}/usr/bin/wordsort)
 check_consumers(${root}/usr /usr)
 
 # rpmlint with Fedora's settings. Allowed: the missing signature (a release signs its RPMs with
