@@ -16,6 +16,10 @@
 #   RPM, RPMLINT, GIT  the tools; WORK a scratch folder
 #   and the settings consumers.cmake reads, but LIBDIR, which Fedora's folders fix here
 include(${CMAKE_CURRENT_LIST_DIR}/packages.cmake)
+# rpm and rpmlint open the package database that Debian's rpm keeps in $HOME/.rpmdb: theirs is in
+# the scratch folder, not in the builder's home.
+file(MAKE_DIRECTORY ${WORK}/home)
+set(ENV{HOME} ${WORK}/home)
 
 # The CPUs with RPMs, by the processor's name, and the name rpm gives each; their library folder.
 set(arches x86_64=x86_64 aarch64=aarch64 ppc64le=ppc64le s390x=s390x)
