@@ -4,15 +4,16 @@
 
 // Makes the program's allocations fail on request: linked with --wrap=malloc and --wrap=main,
 // every call of malloc comes here, and the Nth from the start of main fails, with N read from the
-// environment variable WORDSORT_FAIL_MALLOC (unset or 0: no call fails). Calls before main are not
-// counted: the start-up code of some C runtimes (mingw-w64's) allocates too. The C library's own
+// environment variable WORDSORT_FAIL_MALLOC (unset or 0: no call fails). Calls before main and
+// after it returns are not counted: the start-up code of some C runtimes (mingw-w64's) allocates
+// too, and so does what runs at exit (gcov's counters, in a coverage build). The C library's own
 // calls from a shared library are not redirected.
 #include <cstddef>
 #include <cstdlib>
 
 namespace {
 
-long calls = -1;  // allocations asked for since main began; -1 before it
+long calls = -1;  // allocations asked for since main began; -1 outside main
 
 }  // namespace
 
@@ -36,6 +37,8 @@ void* __wrap_malloc(std::size_t size) {
 
 int __wrap_main(int argc, char** argv) {
   calls = 0;
-  return __real_main(argc, argv);
+  const int status = __real_main(argc, argv);
+  calls = -1;
+  return status;
 }
 }
