@@ -2,10 +2,10 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Fails unless the source tree meets the REUSE specification, by `reuse lint`: every file names
-# its copyright holder and its licence, in its own header or in .reuse/dep5, and every licence
-# named has its text in LICENSES/. Called as cmake -P with SOURCE (the source tree) and REUSE (the
-# program; empty where it is not installed).
+# Fails unless the source tree passes `reuse lint` (REUSE 3.0): every file names its copyright
+# holder and its licence, in its own header or in .reuse/dep5, and every licence named has its
+# text in LICENSES/. Called as cmake -P with SOURCE (the source tree) and REUSE (the program;
+# empty where it is not installed).
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/helpers.cmake)
 if(NOT REUSE)
   message(FATAL_ERROR "reuse is not installed (Debian: reuse)")

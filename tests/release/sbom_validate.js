@@ -38,7 +38,8 @@ function walk (components) {
   }
 }
 
-const validator = new cdx.Validation.JsonStrictValidator(cdx.Spec.Version.v1dot6)
+// The schema of CycloneDX 1.6, by the version string the library keys its schemas with.
+const validator = new cdx.Validation.JsonStrictValidator('1.6')
 validator.validate(text).then(errors => {
   if (errors !== null) {
     // An enum's every allowed value (SPDX's whole list, for a licence id) would bury the fault.
