@@ -63,20 +63,6 @@ function(expect_control pkg)
   expect_same("${pkg}'s control fields" "${fields}" "${ARGN}")
 endfunction()
 
-# The newest GLIBC_ symbol version that the ELF program `exe` needs, in `var`.
-function(newest_glibc var exe)
-  run(${OBJDUMP} -T ${exe})
-  string(REGEX MATCHALL "GLIBC_[0-9]+\\.[0-9]+" versions "${out}")
-  list(TRANSFORM versions REPLACE "GLIBC_" "")
-  list(REMOVE_DUPLICATES versions)
-  list(SORT versions COMPARE NATURAL ORDER DESCENDING)
-  if(NOT versions)
-    message(FATAL_ERROR "${exe} needs no GLIBC_ symbol version, or ${OBJDUMP} cannot read it")
-  endif()
-  list(GET versions 0 newest)
-  set(${var} ${newest} PARENT_SCOPE)
-endfunction()
-
 # The Debian package that provides each shared library a program can need, by soname: the C
 # library's own libraries and its loader (under each CPU's name) come with libc6; a sanitizer
 # build's program needs the sanitizers' runtimes too.

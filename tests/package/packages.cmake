@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # What the package checks share: finding (or making) the packages to check, running a packaged
-# program, and checking a man page. Included by deb_check, archive_check and zip_check, which are
+# program, checking a man page, and reading the C library version a program needs. Included by
+# deb_check, archive_check, zip_check and rpm_check, which are
 # called as cmake -P with:
 #   NAMES     the file names of the packages to check, joined by @@
 #   SHIPPED   the folder holding the packages a release's package step made; unset: the packages
@@ -73,4 +74,19 @@ function(expect_man_page page)
   if(err)
     message(FATAL_ERROR "groff on ${page}:\n${err}")
   endif()
+endfunction()
+
+# The newest GLIBC_ symbol version that the ELF program `exe` needs, in `var` (read with
+# OBJDUMP).
+function(newest_glibc var exe)
+  run(${OBJDUMP} -T ${exe})
+  string(REGEX MATCHALL "GLIBC_[0-9]+\\.[0-9]+" versions "${out}")
+  list(TRANSFORM versions REPLACE "GLIBC_" "")
+  list(REMOVE_DUPLICATES versions)
+  list(SORT versions COMPARE NATURAL ORDER DESCENDING)
+  if(NOT versions)
+    message(FATAL_ERROR "${exe} needs no GLIBC_ symbol version, or ${OBJDUMP} cannot read it")
+  endif()
+  list(GET versions 0 newest)
+  set(${var} ${newest} PARENT_SCOPE)
 endfunction()

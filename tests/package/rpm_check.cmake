@@ -119,15 +119,7 @@ if(NOT installed STREQUAL "radix-sort-devel;wordsort")
 endif()
 
 # The program needs the C library's newest symbol version that it uses, as rpm's generator finds.
-run(${OBJDUMP} -T ${root}/usr/bin/wordsort)
-string(REGEX MATCHALL "GLIBC_[0-9]+\\.[0-9]+" versions "${out}")
-list(TRANSFORM versions REPLACE "GLIBC_" "")
-list(SORT versions COMPARE NATURAL ORDER DESCENDING)
-if(NOT versions)
-  message(FATAL_ERROR "${program}: the program needs no GLIBC_ symbol version, or ${OBJDUMP} "
-                      "cannot read it")
-endif()
-list(GET versions 0 glibc)
+newest_glibc(glibc ${root}/usr/bin/wordsort)
 run(${RPM} -qp --requires ${DIR}/${program})
 string(REPLACE "." "\\." glibc "${glibc}")
 if(NOT out MATCHES "(^|\n)libc\\.so\\.6\\(GLIBC_${glibc}\\)")
